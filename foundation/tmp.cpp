@@ -1,0 +1,1 @@
+int vesko_tmp(){return 1;}

@@ -1,0 +1,2 @@
+#include <Qsci/qsciscintilla.h>
+int vesko_tmp_ui(){QsciScintilla* s = nullptr; return s?1:0;}
