@@ -1,1 +1,0 @@
-int vesko_tmp(){return 1;}
