@@ -20,18 +20,25 @@ char FoldCase(char c, bool bCaseSensitive) {
 
 VFC_TIMESTAMP NowTimeStamp() {
     using namespace std::chrono;
+    // Items are created in bursts (a tokenized document makes millions); converting to local
+    // time once per second keeps the stamp cheap.
+    thread_local std::time_t tCached = -1;
+    thread_local VFC_TIMESTAMP tsCached;
     const auto now = system_clock::now();
     const std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const year_month_day ymd{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
-                             day{unsigned(local.tm_mday)}};
-    VFC_TIMESTAMP ts;
-    ts.i4Time =
-        static_cast<int32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);
-    ts.i4Date = static_cast<int32_t>(sys_days{ymd}.time_since_epoch().count()) + kUnixEpochDay;
-    return ts;
+    const auto ms =
+        static_cast<int32_t>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    if (t != tCached) {
+        std::tm local{};
+        localtime_r(&t, &local);
+        const year_month_day ymd{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
+                                 day{unsigned(local.tm_mday)}};
+        tsCached.i4Time = ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000;
+        tsCached.i4Date =
+            static_cast<int32_t>(sys_days{ymd}.time_since_epoch().count()) + kUnixEpochDay;
+        tCached = t;
+    }
+    return {tsCached.i4Time + ms, tsCached.i4Date};
 }
 
 std::string saFormatTimeStamp(const VFC_TIMESTAMP& P_TS) {

@@ -1,0 +1,250 @@
+#include "foundation/tokenizer.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+unsigned char Fold(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+
+bool MatchesAt(std::string_view sa, size_t p, std::string_view quote, bool bCaseSensitive) {
+    if (quote.size() > sa.size() - p) {
+        return false;
+    }
+    if (bCaseSensitive) {
+        return sa.compare(p, quote.size(), quote) == 0;
+    }
+    for (size_t i = 0; i < quote.size(); ++i) {
+        if (Fold(sa[p + i]) != Fold(quote[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// First position at or after p where quote starts, or npos.
+size_t FindQuote(std::string_view sa, size_t p, std::string_view quote, bool bCaseSensitive) {
+    if (bCaseSensitive || quote.empty()) {
+        return sa.find(quote, p);
+    }
+    const unsigned char first = Fold(quote[0]);
+    for (; p + quote.size() <= sa.size(); ++p) {
+        if (Fold(sa[p]) == first && MatchesAt(sa, p, quote, false)) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
+}
+
+struct QuotePair {
+    std::string saStart;
+    std::string saEnd;
+    int32_t iID;
+};
+
+// Character classes of one call, looked up per character instead of searching the
+// configuration strings.
+struct CharClasses {
+    std::array<bool, 256> bSep{};
+    std::array<bool, 256> bWhite{};
+    std::array<int32_t, 256> iSingleQuote{}; // 1-based position in saQuotes, 0 if none
+    std::array<bool, 256> bMayStartPair{};
+    // Neither separator, whitespace nor any kind of quote: extends the current token as is.
+    std::array<bool, 256> bPlain{};
+};
+
+} // namespace
+
+bool VFC_QUOTEXDL::AppendItem_QuotePair(const std::string& P_SASTARTQUOTE,
+                                        const std::string& P_SAENDQUOTE) {
+    if (!AppendItem()) {
+        return false;
+    }
+    XItem()->saName = P_SASTARTQUOTE;
+    XItem()->saDesc = P_SAENDQUOTE;
+    return true;
+}
+
+VFC_TOKENIZER::VFC_TOKENIZER() : QuotesXDL(std::make_unique<VFC_QUOTEXDL>()) {
+    saClassName = "VFC_TOKENIZER";
+    SetDefaults();
+}
+
+void VFC_TOKENIZER::SetDefaults() {
+    QuotesXDL->DeleteAll();
+    saLastOne.clear();
+    bCaseSensitive = false;
+    bKeepDebugInfo = false;
+    saQuotes.clear();
+    saSeparators.clear();
+    saWhiteSpace.clear();
+    iQuoteMode = 0;
+    DeleteAll();
+}
+
+int32_t VFC_TOKENIZER::Tokenize(const std::string& P_SA) {
+    DeleteAll();
+    iQuoteMode = 0;
+    return TokenizeMore(P_SA);
+}
+
+int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
+    if (bKeepDebugInfo) {
+        saLastOne = P_SA;
+    }
+    const int32_t iBefore = iItems;
+    const std::string_view sa(P_SA);
+    const size_t n = sa.size();
+
+    std::vector<QuotePair> pairs;
+    for (bool b = QuotesXDL->MoveFirst(); b; b = QuotesXDL->MoveNext()) {
+        pairs.push_back({QuotesXDL->XItem()->saName, QuotesXDL->XItem()->saDesc, QuotesXDL->iNN});
+    }
+    CharClasses cls;
+    for (unsigned char c : saSeparators) {
+        cls.bSep[c] = true;
+    }
+    for (unsigned char c : saWhiteSpace) {
+        cls.bWhite[c] = true;
+    }
+    for (size_t i = saQuotes.size(); i-- > 0;) {
+        cls.iSingleQuote[static_cast<unsigned char>(saQuotes[i])] = static_cast<int32_t>(i + 1);
+    }
+    for (const QuotePair& q : pairs) {
+        // An empty start quote would match everywhere; such a pair is never used.
+        if (q.saStart.empty()) {
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(q.saStart[0]);
+        cls.bMayStartPair[c] = true;
+        if (!bCaseSensitive) {
+            cls.bMayStartPair[Fold(c)] = true;
+            if (c >= 'A' && c <= 'Z') {
+                cls.bMayStartPair[c - 'A' + 'a'] = true;
+            }
+        }
+    }
+    for (size_t c = 0; c < 256; ++c) {
+        cls.bPlain[c] =
+            !cls.bSep[c] && !cls.bWhite[c] && cls.iSingleQuote[c] == 0 && !cls.bMayStartPair[c];
+    }
+
+    // The configuration may have changed since the call that left a quote open.
+    if (iQuoteMode > static_cast<int32_t>(pairs.size()) ||
+        -iQuoteMode > static_cast<int32_t>(saQuotes.size())) {
+        iQuoteMode = 0;
+    }
+
+    VFC_TOKENITEM* cur = nullptr;
+    const auto newToken = [&] {
+        AppendItem();
+        cur = TItem();
+    };
+
+    size_t p = 0; // 0-based here; positions stored are 1-based
+    if (n > 0) {
+        newToken();
+        cur->i8User = 1;
+    }
+    while (p < n) {
+        if (iQuoteMode == 0) {
+            const auto c = static_cast<unsigned char>(sa[p]);
+            if (cls.bMayStartPair[c]) {
+                const QuotePair* hit = nullptr;
+                for (const QuotePair& q : pairs) {
+                    if (!q.saStart.empty() && MatchesAt(sa, p, q.saStart, bCaseSensitive)) {
+                        hit = &q;
+                        break;
+                    }
+                }
+                if (hit != nullptr) {
+                    if (!cur->saToken.empty()) {
+                        newToken();
+                    }
+                    p += hit->saStart.size();
+                    cur->iQuoteID = hit->iID;
+                    cur->i8User = static_cast<int64_t>(p) + 1;
+                    if (hit->saEnd.empty()) {
+                        cur->saToken.append(sa.substr(p));
+                        p = n;
+                        break;
+                    }
+                    iQuoteMode = hit->iID;
+                    continue;
+                }
+            }
+            if (cls.iSingleQuote[c] != 0) {
+                if (!cur->saToken.empty()) {
+                    newToken();
+                }
+                cur->iQuoteID = -cls.iSingleQuote[c];
+                cur->i8User = static_cast<int64_t>(p) + 2;
+                iQuoteMode = cur->iQuoteID;
+                ++p;
+                continue;
+            }
+            if (cls.bSep[c] && !cur->saToken.empty()) {
+                newToken();
+            }
+            if (cls.bWhite[c]) {
+                ++p;
+                continue;
+            }
+            if (cls.bSep[c]) {
+                cur->saToken.assign(1, static_cast<char>(c));
+                cur->i8User = static_cast<int64_t>(p) + 1;
+                newToken();
+                ++p;
+                continue;
+            }
+            // c is ordinary (or a pair's first character that did not match): take it with the
+            // run of ordinary characters after it in one append.
+            size_t q = p + 1;
+            while (q < n && cls.bPlain[static_cast<unsigned char>(sa[q])]) {
+                ++q;
+            }
+            if (cur->saToken.empty()) {
+                cur->i8User = static_cast<int64_t>(p) + 1;
+            }
+            cur->saToken.append(sa.substr(p, q - p));
+            p = q;
+        } else if (iQuoteMode < 0) {
+            const char qc = saQuotes[static_cast<size_t>(-iQuoteMode - 1)];
+            const size_t q = sa.find(qc, p);
+            if (q == std::string_view::npos) {
+                cur->saToken.append(sa.substr(p));
+                p = n;
+                break;
+            }
+            cur->saToken.append(sa.substr(p, q - p));
+            if (q + 1 < n && sa[q + 1] == qc) {
+                cur->saToken.push_back(qc);
+                p = q + 2;
+            } else {
+                iQuoteMode = 0;
+                p = q + 1;
+                newToken();
+            }
+        } else {
+            const std::string& saEnd = pairs[static_cast<size_t>(iQuoteMode - 1)].saEnd;
+            const size_t q = FindQuote(sa, p, saEnd, bCaseSensitive);
+            if (q == std::string_view::npos) {
+                cur->saToken.append(sa.substr(p));
+                p = n;
+                break;
+            }
+            cur->saToken.append(sa.substr(p, q - p));
+            p = q + saEnd.size();
+            iQuoteMode = 0;
+            newToken();
+        }
+    }
+    // Drop the empty token left open at the end; a token of an earlier call is never touched.
+    if (iItems > iBefore && TItem()->saToken.empty()) {
+        DeleteItem();
+    }
+    return iItems - iBefore;
+}
