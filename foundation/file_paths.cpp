@@ -1,0 +1,187 @@
+// File descriptors and path handling shared by loading and saving.
+#include "foundation/file_paths.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxLinks = 40;
+// openat takes paths shorter than PATH_MAX; longer ones are opened piece by piece.
+constexpr size_t kMaxPiece = PATH_MAX - 256;
+
+int iOpenDirAt(int P_IATFD, std::string P_SAPATH, UniqueFd& P_DIR) {
+    UniqueFd at;
+    while (P_SAPATH.size() >= kMaxPiece) {
+        size_t uCut = P_SAPATH.rfind('/', kMaxPiece);
+        if (uCut == std::string::npos || uCut == 0) {
+            return ENAMETOOLONG;
+        }
+        const int iFd = openat(at.bValid() ? at.Get() : P_IATFD, P_SAPATH.substr(0, uCut).c_str(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (iFd < 0) {
+            return errno;
+        }
+        at = UniqueFd(iFd);
+        while (uCut < P_SAPATH.size() && P_SAPATH[uCut] == '/') {
+            ++uCut;
+        }
+        P_SAPATH.erase(0, uCut);
+    }
+    const int iFd =
+        openat(at.bValid() ? at.Get() : P_IATFD, P_SAPATH.empty() ? "." : P_SAPATH.c_str(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (iFd < 0) {
+        return errno;
+    }
+    P_DIR = UniqueFd(iFd);
+    return 0;
+}
+
+// Splits at the last "/" and opens the folder relative to P_IATFD.
+int iOpenParentAt(int P_IATFD, const std::string& P_SAPATH, DirEntryRef& P_REF) {
+    const size_t uSlash = P_SAPATH.rfind('/');
+    std::string saDir;
+    if (uSlash == std::string::npos) {
+        saDir = ".";
+        P_REF.saName = P_SAPATH;
+    } else {
+        saDir = uSlash == 0 ? "/" : P_SAPATH.substr(0, uSlash);
+        P_REF.saName = P_SAPATH.substr(uSlash + 1);
+    }
+    const int iErr = iOpenDirAt(P_IATFD, saDir, P_REF.Dir);
+    return iErr == ENOENT ? ENOTDIR : iErr;
+}
+
+} // namespace
+
+UniqueFd& UniqueFd::operator=(UniqueFd&& P_OTHER) noexcept {
+    if (this != &P_OTHER) {
+        iClose();
+        PVT_iFd = P_OTHER.Release();
+    }
+    return *this;
+}
+
+UniqueFd::~UniqueFd() {
+    iClose();
+}
+
+int UniqueFd::Release() {
+    const int iFd = PVT_iFd;
+    PVT_iFd = -1;
+    return iFd;
+}
+
+int UniqueFd::iClose() {
+    if (PVT_iFd < 0) {
+        return 0;
+    }
+    // The descriptor is gone even when close reports an error, so it is never retried.
+    const int iRes = close(Release());
+    return iRes == 0 ? 0 : errno;
+}
+
+int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF) {
+    return iOpenParentAt(AT_FDCWD, P_SAPATH, P_REF);
+}
+
+int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST) {
+    for (int iHop = 0; iHop <= kMaxLinks; ++iHop) {
+        if (P_REF.saName.empty() || P_REF.saName == "." || P_REF.saName == "..") {
+            return EISDIR;
+        }
+        if (fstatat(P_REF.Dir.Get(), P_REF.saName.c_str(), &P_ST, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT) {
+                return errno;
+            }
+            P_BEXISTS = false;
+            return 0;
+        }
+        if (!S_ISLNK(P_ST.st_mode)) {
+            P_BEXISTS = true;
+            return 0;
+        }
+        std::vector<char> aBuf(static_cast<size_t>(P_ST.st_size) + 2);
+        const ssize_t iLen =
+            readlinkat(P_REF.Dir.Get(), P_REF.saName.c_str(), aBuf.data(), aBuf.size());
+        if (iLen < 0) {
+            return errno;
+        }
+        if (static_cast<size_t>(iLen) >= aBuf.size()) {
+            return ELOOP; // the link changed while it was read; treat as unresolvable
+        }
+        const std::string saTarget(aBuf.data(), static_cast<size_t>(iLen));
+        DirEntryRef next;
+        const int iErr = iOpenParentAt(P_REF.Dir.Get(), saTarget, next);
+        if (iErr != 0) {
+            return iErr;
+        }
+        P_REF = std::move(next);
+    }
+    return ELOOP;
+}
+
+std::string saProcPath(const DirEntryRef& P_REF) {
+    return "/proc/self/fd/" + std::to_string(P_REF.Dir.Get()) + "/" + P_REF.saName;
+}
+
+int iWriteAll(int P_IFD, const std::string& P_SADATA, off_t P_I8OFFSET) {
+    // Single calls stay below the kernel's per-call limit of about 2 GB.
+    constexpr size_t kMaxChunk = size_t{1} << 30;
+    size_t uDone = 0;
+    while (uDone < P_SADATA.size()) {
+        const size_t uChunk = std::min(kMaxChunk, P_SADATA.size() - uDone);
+        const ssize_t iRes = P_I8OFFSET < 0 ? write(P_IFD, P_SADATA.data() + uDone, uChunk)
+                                            : pwrite(P_IFD, P_SADATA.data() + uDone, uChunk,
+                                                     P_I8OFFSET + static_cast<off_t>(uDone));
+        if (iRes < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (iRes == 0) {
+            return ENOSPC;
+        }
+        uDone += static_cast<size_t>(iRes);
+    }
+    return 0;
+}
+
+int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA) {
+    P_SADATA.resize(P_I8SIZEHINT > 0 ? static_cast<size_t>(P_I8SIZEHINT) : 0);
+    size_t uHave = 0;
+    while (uHave < P_SADATA.size()) {
+        const ssize_t iRes = read(P_IFD, P_SADATA.data() + uHave, P_SADATA.size() - uHave);
+        if (iRes < 0 && errno == EINTR) {
+            continue;
+        }
+        if (iRes <= 0) {
+            const int iErr = iRes < 0 ? errno : 0;
+            P_SADATA.resize(uHave);
+            return iErr;
+        }
+        uHave += static_cast<size_t>(iRes);
+    }
+    // The file may be longer than its size said (it grew, or reports no size): read on in
+    // blocks so the filled text is not reallocated for a read that finds nothing.
+    char aBlock[65536];
+    for (;;) {
+        const ssize_t iRes = read(P_IFD, aBlock, sizeof aBlock);
+        if (iRes < 0 && errno == EINTR) {
+            continue;
+        }
+        if (iRes < 0) {
+            return errno;
+        }
+        if (iRes == 0) {
+            return 0;
+        }
+        P_SADATA.append(aBlock, static_cast<size_t>(iRes));
+    }
+}

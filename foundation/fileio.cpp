@@ -1,0 +1,132 @@
+// Whole-file loading and saving.
+#include "foundation/fileio.h"
+
+#include "foundation/file_paths.h"
+#include "foundation/io_errors.h"
+#include "foundation/safe_save.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+std::mutex gInitMutex;
+TSFILEIO_SETTINGS grTSFileIO{false, 0, 0, 0};
+std::atomic<TSFILEIO_PAUSE> gpfnPause{&Yield};
+
+int iOpenForReading(const std::string& P_SA, UniqueFd& P_FD) {
+    DirEntryRef ref;
+    const int iErr = iOpenParent(P_SA, ref);
+    if (iErr != 0) {
+        return iErr;
+    }
+    const int iFd = openat(ref.Dir.Get(), ref.saName.empty() ? "." : ref.saName.c_str(),
+                           O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (iFd < 0) {
+        return errno;
+    }
+    P_FD = UniqueFd(iFd);
+    return 0;
+}
+
+int iAppend(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA, bool& P_BOPENED) {
+    P_BOPENED = false;
+    DirEntryRef ref;
+    int iErr = iOpenParent(P_SAFILENAME, ref);
+    if (iErr != 0) {
+        return iErr;
+    }
+    const int iFd = openat(ref.Dir.Get(), ref.saName.empty() ? "." : ref.saName.c_str(),
+                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (iFd < 0) {
+        return errno;
+    }
+    P_BOPENED = true;
+    UniqueFd fd(iFd);
+    iErr = iWriteAll(fd.Get(), P_SAFILEDATA);
+    const int iCloseErr = fd.iClose();
+    return iErr != 0 ? iErr : iCloseErr;
+}
+
+} // namespace
+
+bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT) {
+    P_SADATA.clear();
+    P_U2IORESULT = 0;
+    UniqueFd fd;
+    int iErr = iOpenForReading(P_SA, fd);
+    struct stat st {};
+    if (iErr == 0 && fstat(fd.Get(), &st) != 0) {
+        iErr = errno;
+    }
+    if (iErr == 0 && S_ISDIR(st.st_mode)) {
+        iErr = EISDIR;
+    }
+    if (iErr == 0) {
+        posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+        try {
+            iErr = iReadAll(fd.Get(), S_ISREG(st.st_mode) ? st.st_size : 0, P_SADATA);
+        } catch (const std::bad_alloc&) {
+            P_SADATA.clear();
+            iErr = ENOMEM;
+        }
+    }
+    P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Read);
+    return P_U2IORESULT == 0;
+}
+
+bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
+               int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
+               bool P_BAPPEND) {
+    const uint32_t u4Delay =
+        P_IRETRYDELAYINMSECS > 0 ? static_cast<uint32_t>(P_IRETRYDELAYINMSECS) : 0;
+    for (int32_t iRetry = 0;;) {
+        int iErr;
+        bool bOpened;
+        if (P_BAPPEND) {
+            iErr = iAppend(P_SAFILENAME, P_SAFILEDATA, bOpened);
+        } else {
+            SafeFileReplacer replacer;
+            iErr = replacer.iOpen(P_SAFILENAME);
+            bOpened = iErr == 0;
+            if (bOpened) {
+                iErr = replacer.iCommit(P_SAFILEDATA);
+            }
+        }
+        P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Write);
+        if (bOpened) {
+            return P_U2IORESULT == 0; // failures after the open are not retried
+        }
+        ++iRetry;
+        gpfnPause.load()(u4Delay);
+        if (iRetry > P_IRETRYLIMIT) {
+            return false;
+        }
+    }
+}
+
+void Yield(uint32_t P_U4MILLISECONDS) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(P_U4MILLISECONDS));
+}
+
+void InitTSFileIO(int32_t P_IMAXFILEHANDLES, int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSEC) {
+    const std::lock_guard<std::mutex> lock(gInitMutex);
+    if (!grTSFileIO.bInitialised) {
+        grTSFileIO = {true, P_IMAXFILEHANDLES, P_IRETRYLIMIT, P_IRETRYDELAYINMSEC};
+    }
+}
+
+TSFILEIO_SETTINGS rTSFileIOSettings() {
+    const std::lock_guard<std::mutex> lock(gInitMutex);
+    return grTSFileIO;
+}
+
+TSFILEIO_PAUSE SetTSFileIOPause(TSFILEIO_PAUSE P_PFNPAUSE) {
+    return gpfnPause.exchange(P_PFNPAUSE != nullptr ? P_PFNPAUSE : &Yield);
+}

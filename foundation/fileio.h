@@ -1,0 +1,36 @@
+// Whole-file loading and saving with 16-bit I/O result codes (texts: saIOResult).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Reads the whole file, byte for byte. Returns true when it was read completely; otherwise
+// P_U2IORESULT holds the code and P_SADATA the bytes read before the failure.
+bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT);
+
+// Writes P_SAFILEDATA to the file. A failed open is retried P_IRETRYLIMIT more times, each
+// failed attempt followed by a pause of P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is
+// replaced so that a failure at any point leaves its previous content intact; with P_BAPPEND
+// true the data is added to its end.
+bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
+               int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
+               bool P_BAPPEND);
+
+// Sleeps the calling thread.
+void Yield(uint32_t P_U4MILLISECONDS);
+
+// Records the module's limits; only the first call has an effect.
+void InitTSFileIO(int32_t P_IMAXFILEHANDLES, int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSEC);
+
+struct TSFILEIO_SETTINGS {
+    bool bInitialised;
+    int32_t iMaxFileHandles;
+    int32_t iRetryLimit;
+    int32_t iRetryDelayInMSecs;
+};
+TSFILEIO_SETTINGS rTSFileIOSettings();
+
+// The pause taken after each failed open attempt of bSaveFile (Yield unless replaced, e.g. by
+// a test that counts the attempts). Returns the previous function.
+using TSFILEIO_PAUSE = void (*)(uint32_t);
+TSFILEIO_PAUSE SetTSFileIOPause(TSFILEIO_PAUSE P_PFNPAUSE);
