@@ -1,0 +1,17 @@
+// Word lists of the settings: VFC_XDL lists whose items carry one word each in saName.
+#pragma once
+
+#include "foundation/lists.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Splits P_SAWORDS at every character of P_SABLANKS and appends one item per word, in order,
+// duplicates included, but no more than P_IMAXWORDS. Returns the number of words appended.
+size_t AppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS,
+                   size_t P_IMAXWORDS = SIZE_MAX);
+// Replaces the items of P_DEST by fresh items carrying the names of P_SRC's items.
+void CopyWords(VFC_XDL& P_DEST, const VFC_XDL& P_SRC);
+// Every word followed by one blank, as the configuration file keeps a word list.
+std::string saWordLine(const VFC_XDL& P_LIST);
