@@ -1,0 +1,25 @@
+#include "foundation/fileio.h"
+#include "foundation/strings.h"
+#include "settings/config_file.h"
+#include "settings/messages.h"
+
+#include <string>
+
+bool TQXEditorOptions::bSaveEditorOptionsToFile(void* P_OWNER,
+                                                const std::string& P_SAFILENAME) const {
+    // The file is replaced as a whole, so a failed save leaves the previous configuration.
+    uint16_t u2Code = 0;
+    const bool bSaved =
+        bSaveFile(P_SAFILENAME, saEditorOptionsText(*this), 0, 0, u2Code, false) && u2Code == 0;
+    if (!bSaved) {
+        // A failure always carries a code; 101 stands in should the save not name one.
+        if (u2Code == 0) {
+            u2Code = 101;
+        }
+        ShowSettingsMessage(
+            {P_OWNER, true, "",
+             "Trouble saving configuration in laz_settings.bSaveConfigurationToFile - IOREsult:" +
+                 std::to_string(u2Code) + " " + saIOResult(u2Code)});
+    }
+    return bSaved;
+}
