@@ -1,0 +1,78 @@
+// A small, forgiving XML reader and writer. A document is a tree of VFC_XML lists: each list
+// holds the elements of one level in document order, and an element's children hang under its
+// item's lpPTR as another VFC_XML.
+//
+// The reader recognises elements, attributes, text, CDATA sections, comments and the one XML
+// declaration `<?xml version="1.0" encoding="UTF-8" ?>`. It never fetches anything and decodes
+// no entities beyond those of saHTMLUnScrub. Closing tags are not matched by name. Only the
+// first top-level element is read. A tag ending in "/" closes itself (<br/>, <a b/>).
+#pragma once
+
+#include "foundation/lists.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class VFC_TOKENIZER;
+class VFC_XML;
+
+class VFC_XMLITEM : public VFC_XDLITEM {
+public:
+    VFC_XMLITEM();
+    // Also destroys the attributes and the child list under lpPTR, and so the whole subtree.
+    ~VFC_XMLITEM() override;
+
+    // saName is the element name, saValue its un-escaped text or CDATA content.
+    // The value came from, and is written back as, a CDATA section.
+    bool bCDATA = false;
+    // Attributes in document order: saName the name, saValue the un-escaped value.
+    const std::unique_ptr<VFC_XDL> ATTRXDL;
+
+    VFC_XML* Children() const { return static_cast<VFC_XML*>(lpPTR); }
+};
+
+class VFC_XML : public VFC_XDL {
+public:
+    // Deeper documents are refused; this also bounds the reader's recursion.
+    static constexpr int32_t iMaxNest = 256;
+    // Larger documents are refused (256 MiB): the token list of a document takes several
+    // times its size in memory.
+    static constexpr size_t iMaxDocumentBytes = size_t{256} << 20;
+
+    VFC_XML();
+    ~VFC_XML() override;
+
+    VFC_DLITEM* PVT_CreateItem() override { return new VFC_XMLITEM; }
+
+    // Text of the last parse error; emptied at the start of bParseXML.
+    std::string saLastError;
+
+    // Appends the document's top-level element with its subtree to this list. Items already
+    // in the list stay; the cursor returns to where it was.
+    bool bParseXML(const std::string& P_SAXML);
+    // The recursive worker: P_TK is positioned on the current token, P_I4LINE counts lines,
+    // BOK is the running success flag, P_XML receives this level's element, P_I4NEST is the
+    // depth (1 for the top level). Errors are reported in this object's saLastError.
+    bool bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_XML* P_XML,
+                    int32_t P_I4NEST);
+
+    // All elements with their subtrees, indented, each line ended by CR LF.
+    std::string saXML();
+    // Either all elements of this list or only the current one, at indentation level
+    // I4NEST; a negative level writes everything on one line without indentation. Moves the
+    // cursor of every list it renders.
+    std::string saXML(bool P_BRENDERTHISNODEANDCHILDRENONLY, int32_t I4NEST);
+
+    VFC_XMLITEM* XMLItem() const { return static_cast<VFC_XMLITEM*>(lpItem); }
+
+private:
+    // Appends the element that the tag text P_SATAG opens, with its attributes, and reports
+    // whether the tag closes itself; null when the tag holds no name.
+    VFC_XMLITEM* PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML, bool& P_BSELFCLOSING);
+    void PVT_AppendXML(std::string& P_SAOUT, bool P_BRENDERTHISNODEANDCHILDRENONLY, int32_t I4NEST);
+    // Splits one tag's text into name, attribute names, "=" and quoted values; shared by all
+    // levels of one parse.
+    std::unique_ptr<VFC_TOKENIZER> PVT_TagTK;
+};
