@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -55,6 +57,21 @@ int iOpenParentAt(int P_IATFD, const std::string& P_SAPATH, DirEntryRef& P_REF) 
     }
     const int iErr = iOpenDirAt(P_IATFD, saDir, P_REF.Dir);
     return iErr == ENOENT ? ENOTDIR : iErr;
+}
+
+// Faulting in hundreds of megabytes of fresh 4 KB pages costs more than reading the file
+// itself; huge pages for the text's buffer make that a small part of loading. Advice only:
+// nothing changes where the kernel cannot follow it.
+constexpr off_t kHugeTextSize = off_t{32} << 20;
+
+void AdviseHugePages(std::string& P_SA) {
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    const auto uFrom = reinterpret_cast<uintptr_t>(P_SA.data());
+    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t uEnd = (uFrom + P_SA.capacity()) & ~(kHuge - 1);
+    if (uEnd > uStart) {
+        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
+    }
 }
 
 } // namespace
@@ -154,6 +171,10 @@ int iWriteAll(int P_IFD, const std::string& P_SADATA, off_t P_I8OFFSET) {
 }
 
 int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA) {
+    if (P_I8SIZEHINT >= kHugeTextSize) {
+        P_SADATA.reserve(static_cast<size_t>(P_I8SIZEHINT));
+        AdviseHugePages(P_SADATA);
+    }
     P_SADATA.resize(P_I8SIZEHINT > 0 ? static_cast<size_t>(P_I8SIZEHINT) : 0);
     size_t uHave = 0;
     while (uHave < P_SADATA.size()) {

@@ -159,12 +159,23 @@ int SafeFileReplacer::PVT_iCommitReplace(const std::string& P_SADATA) {
     if (iErr == 0) {
         iErr = iCloseErr;
     }
+    bool bRenameRefused = false;
     if (iErr == 0 && renameat(iDir, PVT_saTempName.c_str(), iDir, PVT_Target.saName.c_str()) != 0) {
         iErr = errno;
+        bRenameRefused = iErr == EPERM || iErr == EACCES;
     }
     if (iErr != 0) {
         unlinkat(iDir, PVT_saTempName.c_str(), 0);
         PVT_saTempName.clear();
+        // A sticky folder refuses to replace another user's file that this user may still
+        // write: rewrite that one in place.
+        if (bRenameRefused && PVT_bExists) {
+            const int iFd = openat(iDir, PVT_Target.saName.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+            if (iFd >= 0) {
+                PVT_Fd = UniqueFd(iFd);
+                return PVT_iCommitInPlace(P_SADATA);
+            }
+        }
         return iErr;
     }
     PVT_saTempName.clear();

@@ -205,6 +205,72 @@ TEST_F(Safety, FolderThatTakesNoNewFilesIsWrittenInPlace) {
     EXPECT_EQ(saReadRaw(saPath), "new content");
 }
 
+// Runs P_FN in a child process as the unprivileged user "nobody" and returns its exit code,
+// or -1 when the user cannot be switched.
+template <typename F> int iRunAsNobody(F P_FN) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) {
+            _exit(255);
+        }
+        _exit(P_FN());
+    }
+    int iStatus = 0;
+    waitpid(pid, &iStatus, 0);
+    return WIFEXITED(iStatus) && WEXITSTATUS(iStatus) != 255 ? WEXITSTATUS(iStatus) : -1;
+}
+
+TEST_F(Safety, StickyFolderOfAnotherUserIsWrittenInPlace) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    ASSERT_EQ(chmod(PVT_Dir.Path().c_str(), 0711), 0);
+    const std::string saSticky = PVT_Dir / "shared";
+    ASSERT_EQ(mkdir(saSticky.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(saSticky.c_str(), 01777), 0);
+    const std::string saPath = saSticky + "/root_owned.txt";
+    WriteRaw(saPath, "old");
+    ASSERT_EQ(chmod(saPath.c_str(), 0666), 0);
+    const int iRes = iRunAsNobody([&] {
+        uint16_t u2 = 0;
+        return bSaveFile(saPath, "written by nobody", 0, 0, u2, false) ? 0 : 100 + u2;
+    });
+    if (iRes == -1) {
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    }
+    EXPECT_EQ(iRes, 0);
+    EXPECT_EQ(saReadRaw(saPath), "written by nobody");
+    struct stat st {};
+    ASSERT_EQ(stat(saPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(ScratchIn(saSticky), std::vector<std::string>{});
+}
+
+TEST_F(Safety, ReadOnlyBitsStopAnOrdinaryUser) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root to act as a second user";
+    }
+    ASSERT_EQ(chmod(PVT_Dir.Path().c_str(), 0777), 0);
+    const std::string saPath = PVT_Dir / "ro.txt";
+    WriteRaw(saPath, "keep");
+    ASSERT_EQ(chmod(saPath.c_str(), 0444), 0);
+    // Exit code: the I/O result, or 200 + attempts when the attempts are wrong.
+    const int iRes = iRunAsNobody([&] {
+        uint16_t u2 = 0;
+        const bool bOk = bSaveFile(saPath, "x", 2, 1, u2, false);
+        if (PauseCounter::Pauses().size() != 3) {
+            return 200 + static_cast<int>(PauseCounter::Pauses().size());
+        }
+        return bOk ? 0 : static_cast<int>(u2);
+    });
+    if (iRes == -1) {
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    }
+    EXPECT_EQ(iRes, 5);
+    EXPECT_EQ(saReadRaw(saPath), "keep");
+    EXPECT_TRUE(PVT_Dir.Scratch().empty());
+}
+
 TEST_F(Safety, NameComponentOf255Bytes) {
     const std::string saName = std::string(251, 'n') + ".txt";
     ASSERT_EQ(saName.size(), 255u);
