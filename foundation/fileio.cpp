@@ -86,7 +86,7 @@ bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
                bool P_BAPPEND) {
     const uint32_t u4Delay =
         P_IRETRYDELAYINMSECS > 0 ? static_cast<uint32_t>(P_IRETRYDELAYINMSECS) : 0;
-    for (int32_t iRetry = 0;;) {
+    for (int64_t i8Retry = 0;;) {
         int iErr;
         bool bOpened;
         if (P_BAPPEND) {
@@ -103,9 +103,9 @@ bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
         if (bOpened) {
             return P_U2IORESULT == 0; // failures after the open are not retried
         }
-        ++iRetry;
+        ++i8Retry;
         gpfnPause.load()(u4Delay);
-        if (iRetry > P_IRETRYLIMIT) {
+        if (i8Retry > P_IRETRYLIMIT) {
             return false;
         }
     }
