@@ -1,0 +1,120 @@
+// Tokenizer and XML reader/writer throughput on generated input of 1 and 10 MB, and 100 MB when
+// VESKO_BENCH_LARGE=1 is set. Time per byte should stay flat as the size grows (linear cost);
+// the O(N) fit is printed as the _BigO row.
+#include "foundation/tokenizer.h"
+#include "foundation/xml.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int64_t kMB = 1 << 20;
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10);
+    const char* large = std::getenv("VESKO_BENCH_LARGE");
+    if (large != nullptr && std::string(large) == "1") {
+        b->Arg(100);
+    }
+    b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
+// Word lists as the settings use them: words, blanks and line breaks.
+const std::string& Words(int64_t iMB) {
+    static std::map<int64_t, std::string> cache;
+    std::string& sa = cache[iMB];
+    if (sa.empty()) {
+        static const char* const kWords[] = {"begin", "end", "procedure", "x",    "integer",
+                                             "while", "do",  "if",        "then", "else"};
+        for (size_t i = 0; static_cast<int64_t>(sa.size()) < iMB * kMB; ++i) {
+            sa += kWords[i % 10];
+            sa += (i % 12 == 11) ? "\r\n" : " ";
+        }
+    }
+    return sa;
+}
+
+// A flat list of records as an update reply or a beautified file would hold them.
+const std::string& Document(int64_t iMB) {
+    static std::map<int64_t, std::string> cache;
+    std::string& sa = cache[iMB];
+    if (sa.empty()) {
+        sa = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<root>\r\n";
+        for (int64_t i = 0; static_cast<int64_t>(sa.size()) < iMB * kMB; ++i) {
+            const std::string id = std::to_string(i);
+            sa += "  <item id=\"" + id + "\" name=\"n &amp; m\">\r\n";
+            sa += "    <title>Title " + id + " &lt;here&gt;</title>\r\n";
+            sa += "    <data><![CDATA[x < y && y > z]]></data>\r\n";
+            sa += "    <!-- a comment -->\r\n";
+            sa += "    <empty />\r\n";
+            sa += "  </item>\r\n";
+        }
+        sa += "</root>\r\n";
+    }
+    return sa;
+}
+
+void BM_TokenizeWords(benchmark::State& state) {
+    const std::string& text = Words(state.range(0));
+    VFC_TOKENIZER tk;
+    tk.saSeparators = " \t\r\n";
+    tk.saWhiteSpace = " \t\r\n";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tk.Tokenize(text));
+    }
+    state.counters["tokens"] = tk.iItems;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_TokenizeWords)->Apply(Sizes);
+
+void BM_TokenizeDocument(benchmark::State& state) {
+    const std::string& text = Document(state.range(0));
+    VFC_TOKENIZER tk;
+    tk.saSeparators = "\r\n\t";
+    tk.QuotesXDL->AppendItem_QuotePair("<![CDATA[", "]]>");
+    tk.QuotesXDL->AppendItem_QuotePair("<!--", "-->");
+    tk.QuotesXDL->AppendItem_QuotePair("<", ">");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tk.Tokenize(text));
+    }
+    state.counters["tokens"] = tk.iItems;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_TokenizeDocument)->Apply(Sizes);
+
+void BM_ParseXML(benchmark::State& state) {
+    const std::string& text = Document(state.range(0));
+    for (auto _ : state) {
+        VFC_XML xml;
+        if (!xml.bParseXML(text)) {
+            state.SkipWithError(xml.saLastError.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(xml.iItems);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseXML)->Apply(Sizes);
+
+void BM_WriteXML(benchmark::State& state) {
+    const std::string& text = Document(state.range(0));
+    VFC_XML xml;
+    if (!xml.bParseXML(text)) {
+        state.SkipWithError(xml.saLastError.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(xml.saXML());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+    state.SetComplexityN(static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_WriteXML)->Apply(Sizes);
+
+} // namespace
