@@ -142,18 +142,18 @@ TEST_P(MidAndCut, TakeAndRemoveTheSameSpan) {
     EXPECT_EQ(saCut(c.saSrc, c.i8Start, c.i8Length), c.saCut);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MidAndCut,
-                         ::testing::Values(SpliceCase{"abcdef", 3, 2, "cd", "abef"},
-                                           SpliceCase{"abcdef", 2, 3, "bcd", "aef"},
-                                           SpliceCase{"abcdef", 7, 1, "", "abcdef"},
-                                           SpliceCase{"abcdef", 5, 10, "ef", "abcd"},
-                                           SpliceCase{"abcdef", 6, 1, "f", "abcde"},
-                                           SpliceCase{"abcdef", 1, 6, "abcdef", ""},
-                                           SpliceCase{"abcdef", 2, 0, "", "abcdef"},
-                                           SpliceCase{"abcdef", 2, -3, "", "abcdef"},
-                                           SpliceCase{"", 1, 1, "", ""},
-                                           SpliceCase{"abcdef", INT64_MAX, INT64_MAX, "", "abcdef"},
-                                           SpliceCase{"abcdef", 3, INT64_MAX, "cdef", "ab"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, MidAndCut,
+    ::testing::Values(
+        SpliceCase{"abcdef", 3, 2, "cd", "abef"}, SpliceCase{"abcdef", 2, 3, "bcd", "aef"},
+        SpliceCase{"abcdef", 7, 1, "", "abcdef"}, SpliceCase{"abcdef", 5, 10, "ef", "abcd"},
+        SpliceCase{"abcdef", 6, 1, "f", "abcde"}, SpliceCase{"abcdef", 1, 6, "abcdef", ""},
+        SpliceCase{"abcdef", 2, 0, "", "abcdef"}, SpliceCase{"abcdef", 2, -3, "", "abcdef"},
+        SpliceCase{"", 1, 1, "", ""}, SpliceCase{"abcdef", INT64_MAX, INT64_MAX, "", "abcdef"},
+        SpliceCase{"abcdef", 3, INT64_MAX, "cdef", "ab"},
+        // A start before the text counts from its start
+        // for taking, and removes nothing.
+        SpliceCase{"abcdef", 0, 2, "ab", "abcdef"}, SpliceCase{"abcdef", -4, 3, "abc", "abcdef"}));
 
 struct InsertCase {
     std::string saSrc, saIns;
