@@ -1,2 +1,5 @@
-#include <cstdio>
-int main() { std::puts("Vesko Vare"); return 0; }
+#include "app/run_vare.h"
+
+int main(int argc, char** argv) {
+    return RunVeskoVare(argc, argv);
+}

@@ -1,0 +1,126 @@
+// Bringing the settings and the document's name to the screen: the language choice, the Run
+// menu, the switch between language editors and the settings of the current editor.
+#include "app/frmeditor.h"
+#include "app/frmyesno.h"
+#include "app/language_choice.h"
+#include "foundation/strings.h"
+#include "platform/vare_editor.h"
+#include "settings/config_path.h"
+#include "settings/editor_options.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QSpinBox>
+
+#if __has_include("platform/apply_settings.h")
+#include "platform/apply_settings.h"
+#include "platform/highlighters/highlighters.h"
+#define VESKO_HAVE_APPLY_SETTINGS 1
+#endif
+
+void TfrmEditor::PVT_LoadSettings() {
+    const std::string path = saConfigFilePath();
+    const QFileInfo fi(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!fi.exists() || !EditorOptions->bLoadEditorOptionsFromFile(this, path)) {
+        // A failed load leaves the tree emptied; the defaults expect it so.
+        EditorOptions->EmptyThisClassOfData();
+        EditorOptions->LoadDefaults();
+    }
+    ApplyOptions();
+}
+
+std::string TfrmEditor::PVT_saLanguageFor(const std::string& P_SAFILENAME) const {
+    std::string lang = EditorOptions->saDefaultLang;
+    if (saTrim(lang).empty() && QazVare->bDebug) {
+        lang = "TEXT";
+    }
+    if (!P_SAFILENAME.empty()) {
+        bLanguageFromExtension(EditorOptions->ExtXDL, saFileExtUpper(P_SAFILENAME), lang);
+    }
+    return lang;
+}
+
+void TfrmEditor::PVT_SwitchEditorFor(const std::string& P_SAFILENAME) {
+    if (!EditorOptions) {
+        return;
+    }
+    VareEditor* target =
+        LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(PVT_saLanguageFor(P_SAFILENAME)))];
+    if (target != SE) {
+        SE->hide();
+        SE->ClearAll();
+        SE = target;
+    }
+}
+
+void TfrmEditor::ApplyOptions() {
+    if (!EditorOptions) {
+        return;
+    }
+    TQazVare& q = *QazVare;
+    q.LangOptions = nullptr;
+    Debug("ApplyOptions - Begin");
+    q.saCurrentLang = EditorOptions->saDefaultLang;
+    if (saTrim(q.saCurrentLang).empty() && q.bDebug) {
+        q.saCurrentLang = "TEXT";
+        Debug("ApplyOptions - Needed to Force DefaultLang to FPC because "
+              "EditorOptions.saDefaultLang was empty.");
+    }
+    Debug("ApplyOptions - (Step1) CurrentLang: " + q.saCurrentLang);
+    std::string ext;
+    if (!q.saFileName.empty()) {
+        ext = saFileExtUpper(q.saFileName);
+        if (!bLanguageFromExtension(EditorOptions->ExtXDL, ext, q.saCurrentLang) && q.bDebug) {
+            Debug("ApplyOptions - (Step2) Ext: " + ext + " Not found in ExtXDL.");
+            // The map goes into a message; the user's document stays as it is.
+            Debug(EditorOptions->ExtXDL.saHTMLTable());
+        }
+    }
+    if (EditorOptions->LangXDL.FoundItem_saName(q.saCurrentLang, false)) {
+        q.LangOptions = TQXEditorOptions::LangOptionsOf(EditorOptions->LangXDL.lpItem);
+    }
+    Debug("ApplyOptions - (Step3) Filename:" + q.saFileName + " Ext: " + ext +
+          " CurrentLang: " + q.saCurrentLang);
+    PVT_ApplyRunMenu();
+
+    const bool bWasChanged = q.FileChanged();
+    VareEditor* target =
+        LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(q.saCurrentLang))];
+    if (target != SE) {
+        target->SetText(SE->Text());
+        SE->hide();
+        SE->ClearAll();
+        SE = target;
+    }
+    q.FileChanged(bWasChanged);
+
+#ifdef VESKO_HAVE_APPLY_SETTINGS
+    ApplyEditorOptions(*SE, *EditorOptions);
+    if (q.LangOptions) {
+        ApplyLanguageOptions(*SE, *q.LangOptions);
+    }
+#endif
+    sedtRightEdge->setValue(EditorOptions->RightEdge);
+    FormResize();
+}
+
+void TfrmEditor::PVT_ApplyRunMenu() {
+    TQXLangOptions* lang = QazVare->LangOptions;
+    // Hidden while the language has no settings, shown again as soon as it has.
+    mnuRun->menuAction()->setVisible(lang != nullptr);
+    if (!lang) {
+        return;
+    }
+    const std::pair<const std::string*, const std::string*> users[] = {
+        {&lang->User1Name, &lang->User1Command},
+        {&lang->User2Name, &lang->User2Command},
+        {&lang->User3Name, &lang->User3Command},
+        {&lang->User4Name, &lang->User4Command},
+        {&lang->User5Name, &lang->User5Command}};
+    QAction* items[] = {mnuRun_User1, mnuRun_User2, mnuRun_User3, mnuRun_User4, mnuRun_User5};
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& [name, command] = users[i];
+        items[i]->setText(qsFromBytes(name->empty() ? *command : *name));
+        items[i]->setVisible(!command->empty());
+    }
+}

@@ -1,0 +1,113 @@
+// The window right after start-up, with and without a document on the command line.
+#include "app/frmeditor.h"
+#include "app_support.h"
+#include "foundation/strings.h"
+#include "platform/vare_editor.h"
+#include "settings/editor_options.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Startup, WithoutArgumentShowsAnEmptyPlainTextDocument) {
+    Scratch scratch;
+    DialogScript script;
+    TfrmEditor frm;
+    EXPECT_EQ(frm.windowTitle(), "Vesko Text Editor");
+    EXPECT_EQ(frm.SE, frm.SEANY);
+    EXPECT_FALSE(frm.SEANY->isHidden());
+    EXPECT_TRUE(frm.SECO->isHidden());
+    EXPECT_EQ(frm.SE->Text(), "");
+    EXPECT_EQ(frm.QazVare->saCurrentLang, "TEXT");
+    EXPECT_FALSE(frm.QazVare->FileChanged());
+    EXPECT_FALSE(frm.mnuFile_Save->isEnabled());
+    EXPECT_FALSE(frm.tbSave->isEnabled());
+    EXPECT_TRUE(frm.mnuRun->menuAction()->isVisible());
+    EXPECT_EQ(frm.pos(), QPoint(200, 200));
+    int shown = 0;
+    for (VareEditor* se : frm.LanguageEditors) {
+        shown += se->isHidden() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+TEST(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
+    Scratch scratch;
+    DialogScript script;
+    const std::string path = scratch.Write("hello.cpp", "int main() {}\r\n");
+    TfrmEditor frm({path});
+    EXPECT_EQ(frm.SE, frm.SECPP);
+    EXPECT_FALSE(frm.SECPP->isHidden());
+    EXPECT_TRUE(frm.SEANY->isHidden());
+    EXPECT_EQ(frm.SEANY->Text(), "");
+    EXPECT_EQ(frm.SE->Text(), "int main() {}\r\n");
+    EXPECT_EQ(frm.QazVare->saFileName, path);
+    EXPECT_EQ(frm.QazVare->saCurrentLang, "CPP");
+    EXPECT_FALSE(frm.QazVare->FileChanged());
+    EXPECT_FALSE(frm.mnuFile_Save->isEnabled());
+    EXPECT_EQ(frm.windowTitle(), "hello.cpp");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "hello.cpp");
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+TEST(Startup, WithAMissingFileStartsEmptyWithoutAMessage) {
+    Scratch scratch;
+    DialogScript script;
+    TfrmEditor frm({scratch.File("nowhere.cpp")});
+    EXPECT_EQ(frm.SE, frm.SEANY);
+    EXPECT_EQ(frm.QazVare->saFileName, "");
+    EXPECT_EQ(frm.windowTitle(), "Vesko Text Editor");
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+TEST(Startup, WithAFolderStartsEmptyWithoutAMessage) {
+    Scratch scratch;
+    DialogScript script;
+    TfrmEditor frm({scratch.File("")});
+    EXPECT_EQ(frm.QazVare->saFileName, "");
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+TEST(Startup, WithAnUnreadableFileShowsTheErrorBoxAndStaysEmpty) {
+    // Reading this file fails even for the superuser.
+    const std::string path = "/proc/self/mem";
+    Scratch scratch;
+    DialogScript script;
+    script.YesNoAnswers = {-1};
+    TfrmEditor frm({path});
+    ASSERT_EQ(script.Seen.size(), 1u);
+    EXPECT_EQ(script.Seen[0].saCaption, "Unable to open file.");
+    const std::string& text = script.Seen[0].saText;
+    const size_t crlf = text.find("\r\n");
+    ASSERT_NE(crlf, std::string::npos);
+    EXPECT_EQ(text.substr(0, 9), "IOError: ");
+    EXPECT_GT(crlf, 9u) << "the I/O result's description follows";
+    EXPECT_EQ(text.substr(crlf + 2), "Error loading: " + path);
+    EXPECT_EQ(frm.SE->Text(), "");
+    EXPECT_EQ(frm.QazVare->saFileName, "");
+}
+
+TEST(Startup, ReadsTheConfigurationFile) {
+    Scratch scratch;
+    DialogScript script;
+    {
+        TQXEditorOptions options;
+        options.LoadDefaults();
+        options.saDefaultLang = "SQL";
+        options.RightEdge = 120;
+        QDir().mkpath(QString::fromStdString(scratch.File("config")));
+        ASSERT_TRUE(
+            options.bSaveEditorOptionsToFile(nullptr, scratch.File("config/dideduravir.cfg")));
+    }
+    TfrmEditor frm;
+    EXPECT_EQ(frm.QazVare->saCurrentLang, "SQL");
+    EXPECT_EQ(frm.SE, frm.SESQL);
+    EXPECT_EQ(frm.SE->RightEdge(), 120);
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+} // namespace
