@@ -4,6 +4,7 @@
 #include "app/frmyesno.h"
 #include "app/language_choice.h"
 #include "foundation/strings.h"
+#include "platform/apply_settings.h"
 #include "platform/vare_editor.h"
 #include "settings/config_path.h"
 #include "settings/editor_options.h"
@@ -11,12 +12,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
-
-#if __has_include("platform/apply_settings.h")
-#include "platform/apply_settings.h"
-#include "platform/highlighters/highlighters.h"
-#define VESKO_HAVE_APPLY_SETTINGS 1
-#endif
 
 void TfrmEditor::PVT_LoadSettings() {
     const std::string path = saConfigFilePath();
@@ -94,12 +89,10 @@ void TfrmEditor::ApplyOptions() {
     }
     q.FileChanged(bWasChanged);
 
-#ifdef VESKO_HAVE_APPLY_SETTINGS
     ApplyEditorOptions(*SE, *EditorOptions);
     if (q.LangOptions) {
         ApplyLanguageOptions(*SE, *q.LangOptions);
     }
-#endif
     sedtRightEdge->setValue(EditorOptions->RightEdge);
     FormResize();
 }

@@ -1,7 +1,9 @@
 // The composition of the main window: menus, popup menu, toolbar, right-edge spin box, status
 // labels and editors. Commands that later parts of the program fill in are connected to nothing.
 #include "app/frmeditor.h"
+#include "app/language_choice.h"
 #include "app/toolbar_icons.h"
+#include "platform/highlighters/highlighters.h"
 #include "platform/vare_editor.h"
 
 #include <QKeySequence>
@@ -283,6 +285,9 @@ void TfrmEditor::PVT_BuildEditors() {
         se->hide();
         *order[i] = se;
         LanguageEditors[static_cast<size_t>(i)] = se;
+        if (i != giAnyEditor) {
+            InstallHighlighter(*se, std::string(gsaDedicatedLanguages[static_cast<size_t>(i)]));
+        }
         PVT_WireEditor(se);
     }
     SECO = new VareEditor(pnlClient);

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
+#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -35,7 +37,7 @@ TCommandLine ParseCommandLine(int argc, char** argv) {
     parser.addPositionalArgument("FILE", "The document to open.", "[FILE]");
 
     TCommandLine cl;
-    cl.saHelpText = parser.helpText();
+    cl.saHelpText = parser.helpText().replace("<executable_name>", "zarorevad");
     if (parser.parse(raw) && parser.unknownOptionNames().isEmpty()) {
         cl.bHelp = parser.isSet(help);
         cl.bVersion = parser.isSet(version);
@@ -71,11 +73,19 @@ int RunVeskoVare(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName("Vesko Vare");
+    // Outside a desktop session no icon theme is set; a common one is better than none.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == "hicolor") {
+        QIcon::setThemeName("Adwaita");
+    }
     QApplication::setWindowIcon(MainIcon());
     TfrmEditor frmEditor(cl.args);
     if (cl.bQuitWhenReady) {
         QObject::connect(&frmEditor, &TfrmEditor::DocumentPainted, &app,
                          [] { QCoreApplication::exit(0); });
+    }
+    // Without a window manager a maximised window would keep its design size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        frmEditor.setGeometry(screen->availableGeometry());
     }
     frmEditor.showMaximized();
     return app.exec();
