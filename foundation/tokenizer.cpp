@@ -1,6 +1,8 @@
 #include "foundation/tokenizer.h"
 
+#include <algorithm>
 #include <array>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +73,43 @@ bool VFC_QUOTEXDL::AppendItem_QuotePair(const std::string& P_SASTARTQUOTE,
 VFC_TOKENIZER::VFC_TOKENIZER() : QuotesXDL(std::make_unique<VFC_QUOTEXDL>()) {
     saClassName = "VFC_TOKENIZER";
     SetDefaults();
+}
+
+VFC_TOKENIZER::~VFC_TOKENIZER() {
+    // The base destructor would free the tokens with plain delete; they belong to the pool.
+    DeleteAll();
+}
+
+VFC_DLITEM* VFC_TOKENIZER::PVT_CreateItem() {
+    if (PVT_FreeSlots.empty()) {
+        // Chunks grow with the pool, so the number of allocations is logarithmic.
+        const size_t n = std::clamp<size_t>(PVT_iPoolSize, 64, 65536);
+        PVT_Chunks.push_back(std::make_unique_for_overwrite<PVT_Slot[]>(n));
+        PVT_Slot* const chunk = PVT_Chunks.back().get();
+        for (size_t i = n; i-- > 0;) {
+            PVT_FreeSlots.push_back(&chunk[i]);
+        }
+        PVT_iPoolSize += n;
+    }
+    PVT_Slot* const slot = PVT_FreeSlots.back();
+    PVT_FreeSlots.pop_back();
+    auto* item = new (slot->u1Bytes) VFC_TOKENITEM;
+    item->PVT_bPooled = true;
+    return item;
+}
+
+void VFC_TOKENIZER::PVT_DestroyItem(VFC_DLITEM* P_LP) {
+    auto* item = dynamic_cast<VFC_TOKENITEM*>(P_LP);
+    if (item == nullptr || !item->PVT_bPooled) {
+        // Appended from outside with AppendItemToList: an ordinary heap object.
+        VFC_XDL::PVT_DestroyItem(P_LP);
+        return;
+    }
+    if (bDestroyNestedLists && item->lpPTR != nullptr) {
+        delete static_cast<VFC_DL*>(item->lpPTR);
+    }
+    item->~VFC_TOKENITEM();
+    PVT_FreeSlots.push_back(reinterpret_cast<PVT_Slot*>(item));
 }
 
 void VFC_TOKENIZER::SetDefaults() {

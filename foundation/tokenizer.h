@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class VFC_TOKENITEM : public VFC_XDLITEM {
 public:
@@ -20,6 +21,11 @@ public:
     int32_t iQuoteID = 0;
     // i8User holds the 1-based position of the token's first character (inside the quotes for
     // a quoted token) in the text handed to the call that produced it.
+
+private:
+    friend class VFC_TOKENIZER;
+    // Lives in its tokenizer's item pool rather than on the heap.
+    bool PVT_bPooled = false;
 };
 
 // Multi-character quote pairs: start quote in saName, end quote in saDesc. A pair's position
@@ -36,8 +42,13 @@ public:
 class VFC_TOKENIZER : public VFC_XDL {
 public:
     VFC_TOKENIZER();
+    ~VFC_TOKENIZER() override;
 
-    VFC_DLITEM* PVT_CreateItem() override { return new VFC_TOKENITEM; }
+    // Tokens come from a pool owned by the tokenizer: a document of millions of tokens costs a
+    // few dozen allocations, and tokenizing again reuses the slots. A token removed with
+    // RemoveItemFromList must be handed back through PVT_DestroyItem.
+    VFC_DLITEM* PVT_CreateItem() override;
+    void PVT_DestroyItem(VFC_DLITEM* P_LP) override;
 
     // The last text tokenized, kept only with bKeepDebugInfo.
     std::string saLastOne;
@@ -71,4 +82,12 @@ public:
     void Item_iQuoteID(int32_t v) { TItem()->iQuoteID = v; }
     int64_t Item_i8Pos() const { return TItem()->i8User; }
     void Item_i8Pos(int64_t v) { TItem()->i8User = v; }
+
+private:
+    struct PVT_Slot {
+        alignas(VFC_TOKENITEM) unsigned char u1Bytes[sizeof(VFC_TOKENITEM)];
+    };
+    std::vector<std::unique_ptr<PVT_Slot[]>> PVT_Chunks;
+    std::vector<PVT_Slot*> PVT_FreeSlots;
+    size_t PVT_iPoolSize = 0;
 };

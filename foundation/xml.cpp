@@ -9,9 +9,8 @@ namespace {
 
 constexpr const char* kDeclaration = "?xml version=\"1.0\" encoding=\"UTF-8\" ?";
 
-// Quote ids of the document tokenizer, in the order the pairs are added.
+// Quote ids of the document tokenizer, in the order the pairs are added (comments are 2).
 constexpr int32_t kCDATA = 1;
-constexpr int32_t kComment = 2;
 constexpr int32_t kTag = 3;
 
 // The text of a tag without the "/" that marks a self-closing tag (<br/>, <a b="1"/>).

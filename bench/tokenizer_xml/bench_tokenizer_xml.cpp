@@ -1,6 +1,8 @@
 // Tokenizer and XML reader/writer throughput on generated input of 1 and 10 MB, and 100 MB when
 // VESKO_BENCH_LARGE=1 is set. Time per byte should stay flat as the size grows (linear cost);
-// the O(N) fit is printed as the _BigO row.
+// the O(N) fit is printed as the _BigO row. Each benchmark runs once before timing so that the
+// figures show the steady cost, not the process's first touch of fresh memory (a 10 MB document
+// needs about 0.5 GB of token and tree items).
 #include "foundation/tokenizer.h"
 #include "foundation/xml.h"
 
@@ -62,6 +64,7 @@ void BM_TokenizeWords(benchmark::State& state) {
     VFC_TOKENIZER tk;
     tk.saSeparators = " \t\r\n";
     tk.saWhiteSpace = " \t\r\n";
+    tk.Tokenize(text);
     for (auto _ : state) {
         benchmark::DoNotOptimize(tk.Tokenize(text));
     }
@@ -78,6 +81,7 @@ void BM_TokenizeDocument(benchmark::State& state) {
     tk.QuotesXDL->AppendItem_QuotePair("<![CDATA[", "]]>");
     tk.QuotesXDL->AppendItem_QuotePair("<!--", "-->");
     tk.QuotesXDL->AppendItem_QuotePair("<", ">");
+    tk.Tokenize(text);
     for (auto _ : state) {
         benchmark::DoNotOptimize(tk.Tokenize(text));
     }
@@ -89,6 +93,10 @@ BENCHMARK(BM_TokenizeDocument)->Apply(Sizes);
 
 void BM_ParseXML(benchmark::State& state) {
     const std::string& text = Document(state.range(0));
+    {
+        VFC_XML warm;
+        warm.bParseXML(text);
+    }
     for (auto _ : state) {
         VFC_XML xml;
         if (!xml.bParseXML(text)) {

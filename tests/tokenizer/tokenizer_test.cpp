@@ -269,3 +269,56 @@ TEST(Tokenizer, StaleQuoteModeIsDropped) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Tokenizer, PooledTokensAreReusedAndForeignItemsFreed) {
+    VFC_TOKENIZER tk;
+    tk.saSeparators = " ";
+    tk.saWhiteSpace = " ";
+    std::string text;
+    for (int i = 0; i < 300; ++i) {
+        text += "w" + std::to_string(i) + " ";
+    }
+    EXPECT_EQ(tk.Tokenize(text), 300);
+    const VFC_DLITEM* first = tk.lpFirst;
+    EXPECT_EQ(tk.Tokenize(text), 300);
+    // Slots freed by the second Tokenize come back for its new tokens.
+    bool bReused = false;
+    for (const VFC_DLITEM* p = tk.lpFirst; p != nullptr; p = p->lpNext) {
+        bReused = bReused || p == first;
+    }
+    EXPECT_TRUE(bReused);
+
+    // An item built outside the pool is destroyed as a heap object (ASan checks this).
+    auto* foreign = new VFC_TOKENITEM;
+    foreign->saToken = "foreign";
+    ASSERT_TRUE(tk.AppendItemToList(foreign));
+    EXPECT_EQ(tk.iItems, 301);
+    ASSERT_TRUE(tk.FoundNth(5));
+    VFC_DLITEM* removed = tk.RemoveItemFromList();
+    ASSERT_NE(removed, nullptr);
+    tk.PVT_DestroyItem(removed);
+    EXPECT_EQ(tk.iItems, 300);
+    EXPECT_EQ(tk.Item_saToken(), "w5");
+}
+
+TEST(Tokenizer, NestedListsOfPooledTokensAreDestroyed) {
+    int live = 0;
+    struct Counted : VFC_XDL {
+        explicit Counted(int& n) : n_(n) { ++n_; }
+        ~Counted() override { --n_; }
+        int& n_;
+    };
+    {
+        VFC_TOKENIZER tk;
+        tk.bDestroyNestedLists = true;
+        tk.saSeparators = ",";
+        ASSERT_EQ(tk.Tokenize("a,b"), 3);
+        tk.Item_lpPTR(static_cast<VFC_DL*>(new Counted(live)));
+        EXPECT_EQ(live, 1);
+    }
+    EXPECT_EQ(live, 0);
+}
+
+} // namespace
