@@ -36,11 +36,9 @@ void NotifyAccessibleCaret(VareEditor& P_EDITOR) {
 VareAccessible::VareAccessible(VareEditor* P_EDITOR)
     : QAccessibleWidget(P_EDITOR, QAccessible::EditableText), PVT_editor(P_EDITOR) {}
 
-VareAccessible::~VareAccessible() {
-    if (PVT_bIndexAllocated && PVT_editor)
-        PVT_editor->SendScintilla(SB::SCI_RELEASELINECHARACTERINDEX,
-                                  static_cast<unsigned long>(SB::SC_LINECHARACTERINDEX_UTF16));
-}
+// The character index is left allocated: it belongs to the editor's document, which goes with
+// the editor, and by the time the interface is deleted the editor may be half destroyed.
+VareAccessible::~VareAccessible() = default;
 
 VareEditor* VareAccessible::PVT_Editor() const {
     return PVT_editor.data();
@@ -103,9 +101,10 @@ int64_t VareAccessible::PositionFromOffset(int P_IOFFSET) const {
     const VareEditor* se = PVT_Editor();
     if (!se)
         return 0;
-    PVT_EnsureIndex();
     if (P_IOFFSET <= 0)
         return 0;
+    if (P_IOFFSET >= characterCount())
+        return se->GetTextLen();
     const long iLine =
         se->SendScintilla(SB::SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(P_IOFFSET),
                           static_cast<long>(SB::SC_LINECHARACTERINDEX_UTF16));
@@ -117,7 +116,6 @@ int64_t VareAccessible::PositionFromOffset(int P_IOFFSET) const {
     const long i8Pos = se->SendScintilla(SB::SCI_POSITIONRELATIVECODEUNITS,
                                          static_cast<unsigned long>(i8LineStart),
                                          static_cast<long>(P_IOFFSET - iLineOffset));
-    // An offset past the end of the document gives an invalid position: clamp to the end.
     return i8Pos < 0 ? se->GetTextLen() : i8Pos;
 }
 
