@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolBar>
@@ -51,7 +52,10 @@ void TfrmEditor::FormCreate(const std::vector<std::string>& P_ARGS) {
     if (!P_ARGS.empty()) {
         PVT_OpenCommandLineFile(P_ARGS.front());
     }
+    SE->setFocus();
     PVT_bReady = true;
+    // The next paint shows the finished document, whatever was painted while it loaded.
+    SE->viewport()->update();
 }
 
 void TfrmEditor::Editor_Init() {
@@ -110,6 +114,14 @@ void TfrmEditor::Editor_Init() {
     PVT_LoadSettings();
 }
 
+void TfrmEditor::ShowMain() {
+    // Without a window manager a maximised window would keep its design size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->availableGeometry());
+    }
+    showMaximized();
+}
+
 void TfrmEditor::FormResize() {
     const TFormLayout r = FormLayout(pnlClient->width(), pnlClient->height(), SECO->isVisible());
     SE->setGeometry(r.rSE);
@@ -136,6 +148,8 @@ void TfrmEditor::closeEvent(QCloseEvent* e) {
     if (PVT_bClosingAccepted || bEditor_Shutdown()) {
         PVT_bClosingAccepted = true;
         e->accept();
+        // The program ends with the main window, whatever other windows are open.
+        QCoreApplication::exit(0);
     } else {
         e->ignore();
     }

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QProgressBar;
 class QSpinBox;
 class QToolBar;
 class TQXEditorOptions;
@@ -118,6 +119,9 @@ public:
     void SEChange();
     void SEDropFiles(int32_t P_IX, int32_t P_IY);
 
+    // Shows the window maximised over the screen's available area.
+    void ShowMain();
+
     // True once FormCreate has finished, including a command-line document.
     bool bReady() const { return PVT_bReady; }
 
@@ -155,6 +159,9 @@ private:
     void PVT_TakeLoadedFile(const std::string& P_SAPATH, std::string P_SADATA,
                             const char* P_SADEBUG);
 
+    void PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
+
+    QProgressBar* PVT_LoadBar = nullptr; // shown while a large document loads
     bool PVT_bReady = false;
     bool PVT_bPaintedSignalled = false;
     bool PVT_bClosingAccepted = false;

@@ -37,6 +37,8 @@ std::string saBareFileName(const std::string& P_SA) {
 
 // The I/O result code of a missing file.
 constexpr uint16_t gu2FileNotFound = 2;
+// Loading takes long enough above this size to show the window first.
+constexpr int64_t gi8ShowBeforeLoadBytes = 16 << 20;
 
 } // namespace
 
@@ -93,6 +95,10 @@ void TfrmEditor::PVT_TakeLoadedFile(const std::string& P_SAPATH, std::string P_S
 void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
     if (!bFileExists(P_SAPATH)) {
         return;
+    }
+    // A large document loads in front of the user, with its progress shown.
+    if (QFileInfo(qsPath(P_SAPATH)).size() > gi8ShowBeforeLoadBytes && !isVisible()) {
+        ShowMain();
     }
     std::string data;
     uint16_t u2IOResult = 0;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QToolBar>
@@ -273,6 +274,20 @@ void TfrmEditor::PVT_BuildStatusLabels() {
     }
 }
 
+void TfrmEditor::PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL) {
+    if (!PVT_LoadBar) {
+        // Over the status labels, which say nothing useful while a document loads.
+        PVT_LoadBar = new QProgressBar(pnlClient);
+        PVT_LoadBar->setRange(0, 1000);
+        PVT_LoadBar->setGeometry(560, 4, 400, 22);
+        PVT_LoadBar->setFormat("Loading %p%");
+    }
+    const bool bDone = P_I8DONE >= P_I8TOTAL || P_I8TOTAL <= 0;
+    PVT_LoadBar->setValue(bDone ? 1000 : static_cast<int>(P_I8DONE * 1000 / P_I8TOTAL));
+    PVT_LoadBar->setVisible(!bDone);
+    PVT_LoadBar->raise();
+}
+
 void TfrmEditor::PVT_BuildEditors() {
     VareEditor** order[16] = {&SEPAS, &SEFPC, &SECPP, &SEJAVA, &SEPERL, &SEHTML, &SEXML, &SELFM,
                               &SESH,  &SECSS, &SEPHP, &SETEX,  &SESQL,  &SEPY,   &SEBAS, &SEANY};
@@ -310,6 +325,7 @@ void TfrmEditor::PVT_WireEditor(VareEditor* P_SE) {
     connect(P_SE, &QWidget::customContextMenuRequested, this,
             [this, P_SE](const QPoint& pt) { PopupMenu1->exec(P_SE->mapToGlobal(pt)); });
     connect(P_SE, &VareEditor::Change, this, &TfrmEditor::SEChange);
+    connect(P_SE, &VareEditor::LoadProgress, this, &TfrmEditor::PVT_OnLoadProgress);
     connect(P_SE, &VareEditor::DropFiles, this,
             [this](int32_t x, int32_t y, const QStringList&) { SEDropFiles(x, y); });
     P_SE->viewport()->installEventFilter(this);

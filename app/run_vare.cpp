@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -83,10 +82,6 @@ int RunVeskoVare(int argc, char** argv) {
         QObject::connect(&frmEditor, &TfrmEditor::DocumentPainted, &app,
                          [] { QCoreApplication::exit(0); });
     }
-    // Without a window manager a maximised window would keep its design size.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        frmEditor.setGeometry(screen->availableGeometry());
-    }
-    frmEditor.showMaximized();
+    frmEditor.ShowMain();
     return app.exec();
 }

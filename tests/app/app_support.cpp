@@ -19,6 +19,10 @@ public:
         static int argc = 1;
         static char name[] = "app_window_tests";
         static char* argv[] = {name, nullptr};
+        // Headless wherever the tests run.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         PVT_App = std::make_unique<QApplication>(argc, argv);
     }
     void TearDown() override { PVT_App.reset(); }
