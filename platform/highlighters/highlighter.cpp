@@ -1,0 +1,242 @@
+#include "platform/highlighters/highlighter.h"
+
+#include "platform/colors.h"
+#include "platform/highlighters/attribute_tables.h"
+#include "platform/highlighters/lexers.h"
+#include "platform/vare_editor.h"
+#include "settings/attri.h"
+
+#include <Qsci/qscilexerbash.h>
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerjava.h>
+#include <Qsci/qscilexerpascal.h>
+#include <Qsci/qscilexerperl.h>
+#include <Qsci/qscilexerpython.h>
+#include <Qsci/qscilexersql.h>
+#include <Qsci/qscilexerxml.h>
+#include <Qsci/qsciscintilla.h>
+#include <array>
+#include <functional>
+
+namespace {
+
+using B = QsciScintillaBase;
+
+constexpr std::array<const THighlighterInfo*, 16> kInfos = {
+    &gSynPasSyn1, &gSynFPCSyn1, &gSynCppSyn1, &gSynJavaSyn1, &gSynPerlSyn1, &gSynHTMLSyn1,
+    &gSynXMLSyn1, &gSynLFMSyn1, &gSynSHSyn1,  &gSynCssSyn1,  &gSynPHPSyn1,  &gSynTeXSyn1,
+    &gSynSQLSyn1, &gSynPySyn1,  &gSynBASSyn1, &gSynAnySyn1,
+};
+
+// Lexer properties that differ from Scintilla's defaults.
+struct TLexerProperty {
+    const char* saLanguage;
+    const char* saKey;
+    const char* saValue;
+};
+
+constexpr TLexerProperty kLexerProperties[] = {
+    // Tracking #if would grey out most of a header whose conditions name compiler macros.
+    {"CPP", "lexer.cpp.track.preprocessor", "0"},
+    {"JAVA", "lexer.cpp.track.preprocessor", "0"},
+};
+
+const THighlighterInfo& InfoOf(const std::string& P_SALANGUAGE) {
+    // The choice is exact and case-sensitive: "cpp" is not "CPP".
+    for (const THighlighterInfo* info : kInfos) {
+        if (*info->saLanguage != '\0' && P_SALANGUAGE == info->saLanguage) {
+            return *info;
+        }
+    }
+    return gSynAnySyn1;
+}
+
+VareHighlighter* CreateHighlighter(const THighlighterInfo& P_INFO, QObject* P_PARENT) {
+    const std::string lang = P_INFO.saLanguage;
+    if (lang == "PAS" || lang == "FPC") {
+        return new TQsciHighlighter<QsciLexerPascal>(P_INFO, P_PARENT);
+    }
+    if (lang == "CPP") {
+        return new TQsciHighlighter<QsciLexerCPP>(P_INFO, P_PARENT);
+    }
+    if (lang == "JAVA") {
+        return new TQsciHighlighter<QsciLexerJava>(P_INFO, P_PARENT);
+    }
+    if (lang == "PERL") {
+        return new TQsciHighlighter<QsciLexerPerl>(P_INFO, P_PARENT);
+    }
+    if (lang == "HTML" || lang == "PHP") {
+        return new TQsciHighlighter<QsciLexerHTML>(P_INFO, P_PARENT);
+    }
+    if (lang == "XML") {
+        return new TQsciHighlighter<QsciLexerXML>(P_INFO, P_PARENT);
+    }
+    if (lang == "LFM") {
+        return new TLfmLexer(P_PARENT);
+    }
+    if (lang == "SH") {
+        return new TQsciHighlighter<QsciLexerBash>(P_INFO, P_PARENT);
+    }
+    if (lang == "CSS") {
+        return new TQsciHighlighter<QsciLexerCSS>(P_INFO, P_PARENT);
+    }
+    if (lang == "TEX") {
+        return new TScintillaHighlighter(P_INFO, "latex", LatexStyleDefaults(), nullptr, P_PARENT);
+    }
+    if (lang == "SQL") {
+        return new TQsciHighlighter<QsciLexerSQL>(P_INFO, P_PARENT);
+    }
+    if (lang == "PYTHON") {
+        return new TQsciHighlighter<QsciLexerPython>(P_INFO, P_PARENT);
+    }
+    if (lang == "BAS") {
+        return new TScintillaHighlighter(P_INFO, "vb", VbStyleDefaults(), VbKeywords(), P_PARENT);
+    }
+    return new TAnyLexer(P_PARENT);
+}
+
+} // namespace
+
+bool VareHighlighter::SetAttribute(const std::string& P_SANAME, const TQXAttri& P_ATTRI) {
+    for (const TAttriStyles& a : PVT_info.attributes) {
+        if (P_SANAME != a.saAttri) {
+            continue;
+        }
+        TStyleLook look;
+        look.fg = ColorToQColor(P_ATTRI.Foreground);
+        look.bg = ColorToQColor(P_ATTRI.Background);
+        look.bBold = P_ATTRI.Style.Bold;
+        look.bItalic = P_ATTRI.Style.Italic;
+        look.bStrikeOut = P_ATTRI.Style.StrikeOut;
+        look.bUnderline = P_ATTRI.Style.Underline;
+        for (int s : a.styles) {
+            PVT_looks[s] = look;
+        }
+        return true;
+    }
+    return false;
+}
+
+void VareHighlighter::RefreshLook() {
+    QsciLexer& lx = Lexer();
+    const TEditorLook& ed = PVT_editorLook;
+    const QColor plainPaper(Qt::white);
+    lx.setDefaultFont(ed.font);
+    lx.setDefaultColor(ed.ink);
+    lx.setDefaultPaper(ed.paper);
+    for (int s = 0; s <= B::STYLE_MAX; ++s) {
+        const auto it = PVT_looks.find(s);
+        const TStyleLook* look = it != PVT_looks.end() ? &it->second : nullptr;
+        if (s >= B::STYLE_DEFAULT && s <= B::STYLE_LASTPREDEFINED) {
+            continue;
+        }
+        if (look == nullptr && lx.description(s).isEmpty()) {
+            continue;
+        }
+        QColor fg =
+            look && look->fg.isValid() ? look->fg : (bOwnLexer() ? ed.ink : lx.defaultColor(s));
+        QColor bg = look && look->bg.isValid() ? look->bg : lx.defaultPaper(s);
+        // Papers the lexer leaves plain follow the editor's background; its special papers
+        // (unclosed strings, embedded scripts) stay.
+        if (!(look && look->bg.isValid()) && bg == plainPaper) {
+            bg = ed.paper;
+        }
+        QFont f = ed.font;
+        if (look) {
+            f.setBold(look->bBold);
+            f.setItalic(look->bItalic);
+            f.setUnderline(look->bUnderline);
+            f.setStrikeOut(look->bStrikeOut);
+        } else {
+            const QFont d = lx.defaultFont(s);
+            f.setBold(ed.font.bold() || d.bold());
+            f.setItalic(ed.font.italic() || d.italic());
+            f.setUnderline(ed.font.underline() || d.underline());
+        }
+        lx.setColor(fg, s);
+        lx.setPaper(bg, s);
+        lx.setFont(f, s);
+    }
+    // The default style paints the space after the line ends and gives the editor its font.
+    lx.setColor(ed.ink, B::STYLE_DEFAULT);
+    lx.setPaper(ed.paper, B::STYLE_DEFAULT);
+    lx.setFont(ed.font, B::STYLE_DEFAULT);
+}
+
+void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
+    QsciLexer& lx = Lexer();
+    // QScintilla styles the whole document when a lexer is set, which takes seconds on a
+    // large file. While attaching, the lexer shows itself as one without rules of its own, so
+    // that costs nothing; its Scintilla lexer is chosen right after.
+    PVT_bAttaching = true;
+    P_EDITOR.setLexer(&lx);
+    PVT_bAttaching = false;
+    if (const char* name = lx.lexer()) {
+        P_EDITOR.SendScintilla(B::SCI_SETLEXERLANGUAGE, 0UL, name);
+        // Scintilla has nine keyword lists.
+        for (int k = 0; k < 9; ++k) {
+            const char* kw = lx.keywords(k + 1);
+            P_EDITOR.SendScintilla(B::SCI_SETKEYWORDS, static_cast<unsigned long>(k), kw ? kw : "");
+        }
+        lx.refreshProperties();
+        for (const TLexerProperty& p : kLexerProperties) {
+            if (std::string_view(p.saLanguage) == PVT_info.saLanguage) {
+                P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, p.saKey, p.saValue);
+            }
+        }
+        P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, "fold",
+                               P_EDITOR.folding() == QsciScintilla::NoFoldStyle ? "0" : "1");
+    }
+    // Nothing is styled yet: Scintilla styles what it shows, and the rest when idle.
+    P_EDITOR.SendScintilla(B::SCI_STARTSTYLING, 0UL, 0x1FL);
+    P_EDITOR.SendScintilla(B::SCI_SETIDLESTYLING,
+                           static_cast<unsigned long>(B::SC_IDLESTYLING_ALL));
+    RefreshLook();
+    P_EDITOR.viewport()->update();
+}
+
+void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUAGE) {
+    const THighlighterInfo& info = InfoOf(P_SALANGUAGE);
+    VareHighlighter* current = CurrentHighlighter(P_EDITOR);
+    if (current != nullptr && &current->Info() == &info) {
+        return;
+    }
+    VareHighlighter* h = nullptr;
+    const QString name = QString::fromLatin1(info.saName);
+    for (QObject* child : P_EDITOR.children()) {
+        auto* candidate = dynamic_cast<VareHighlighter*>(child);
+        if (candidate != nullptr && &candidate->Info() == &info) {
+            h = candidate;
+        }
+    }
+    if (h == nullptr) {
+        h = CreateHighlighter(info, &P_EDITOR);
+        h->Lexer().setObjectName(name);
+        // A new highlighter starts with the look the editor settings last gave the editor.
+        const QVariant font = P_EDITOR.property("vareFont");
+        if (font.isValid()) {
+            TEditorLook look;
+            look.font = font.value<QFont>();
+            look.ink = P_EDITOR.property("vareInk").value<QColor>();
+            look.paper = P_EDITOR.property("varePaper").value<QColor>();
+            h->SetEditorLook(look);
+        } else if (current != nullptr) {
+            h->SetEditorLook(current->EditorLook());
+        }
+    }
+    h->AttachTo(P_EDITOR);
+}
+
+void InstallHighlighter(VareEditor& editor, const std::string& languageName) {
+    InstallHighlighterOn(editor, languageName);
+}
+
+VareHighlighter* CurrentHighlighter(QsciScintilla& P_EDITOR) {
+    return dynamic_cast<VareHighlighter*>(P_EDITOR.lexer());
+}
+
+std::span<const THighlighterInfo* const> AllHighlighterInfos() {
+    return kInfos;
+}

@@ -1,0 +1,96 @@
+// The highlighters of the language editors and what they share.
+//
+// Every language editor gets one highlighter object, a QScintilla lexer that also derives from
+// VareHighlighter. A highlighter knows which of its lexer styles show each settings attribute
+// (a table kept as data), remembers the look the settings gave each style, and recomputes the
+// lexer's colours and fonts from it. Attaching never styles the document on the spot: Scintilla
+// styles what is shown and the rest in idle time, so a large file opens at once.
+#pragma once
+
+#include "platform/highlighters/highlighters.h"
+
+#include <QColor>
+#include <QFont>
+#include <map>
+#include <span>
+#include <string>
+
+class QsciLexer;
+class QsciScintilla;
+class VareHighlighter;
+class TQXAttri;
+
+// One settings attribute and the lexer styles that show it.
+struct TAttriStyles {
+    const char* saAttri;
+    std::span<const int> styles;
+};
+
+// The fixed facts of one highlighter: its language, its name in the main window, and which
+// styles show each attribute that the language settings copy onto it.
+struct THighlighterInfo {
+    const char* saLanguage;
+    const char* saName;
+    std::span<const TAttriStyles> attributes;
+};
+
+// The editor-wide part of the look, set by the editor settings.
+struct TEditorLook {
+    QFont font;
+    // Text colour of the editor font and the editor's background.
+    QColor ink = Qt::black;
+    QColor paper = Qt::white;
+};
+
+class VareHighlighter {
+public:
+    explicit VareHighlighter(const THighlighterInfo& P_INFO) : PVT_info(P_INFO) {}
+    virtual ~VareHighlighter() = default;
+    VareHighlighter(const VareHighlighter&) = delete;
+    VareHighlighter& operator=(const VareHighlighter&) = delete;
+
+    virtual QsciLexer& Lexer() = 0;
+    const THighlighterInfo& Info() const { return PVT_info; }
+
+    // The file-dialog filter the language settings give the highlighter.
+    std::string saDefaultFilter;
+
+    // Gives the styles of attribute P_SANAME the look of P_ATTRI (colours and style flags).
+    // Returns false when this highlighter shows no such attribute. Call RefreshLook afterwards.
+    bool SetAttribute(const std::string& P_SANAME, const TQXAttri& P_ATTRI);
+    void SetEditorLook(const TEditorLook& P_LOOK) { PVT_editorLook = P_LOOK; }
+    const TEditorLook& EditorLook() const { return PVT_editorLook; }
+    // Pushes the look of every style onto the lexer (and so onto the editor). Only colours and
+    // fonts change; the document is not restyled.
+    void RefreshLook();
+
+    // Attaches the highlighter to P_EDITOR without styling the document there and then.
+    void AttachTo(QsciScintilla& P_EDITOR);
+
+protected:
+    // Own lexers colour unset tokens in the editor's ink; QScintilla's keep their defaults.
+    virtual bool bOwnLexer() const { return false; }
+    // Set while AttachTo runs: the lexer then looks like one without styling of its own.
+    bool PVT_bAttaching = false;
+
+private:
+    struct TStyleLook {
+        QColor fg;
+        QColor bg;
+        bool bBold = false;
+        bool bItalic = false;
+        bool bUnderline = false;
+        bool bStrikeOut = false;
+    };
+
+    const THighlighterInfo& PVT_info;
+    TEditorLook PVT_editorLook;
+    // Styles whose look the settings gave; the others keep the lexer's own.
+    std::map<int, TStyleLook> PVT_looks;
+};
+
+// The highlighter facts of every kind: the fifteen dedicated ones and SynAnySyn1 (last).
+std::span<const THighlighterInfo* const> AllHighlighterInfos();
+
+// The highlighter attached to P_EDITOR, or nullptr.
+VareHighlighter* CurrentHighlighter(QsciScintilla& P_EDITOR);

@@ -1,0 +1,63 @@
+// The highlighter classes: QScintilla's lexers, Scintilla's lexers by name, and our own.
+#pragma once
+
+#include "platform/highlighters/any_scanner.h"
+#include "platform/highlighters/highlighter.h"
+#include "platform/highlighters/lfm_scanner.h"
+#include "platform/highlighters/scanned_lexer.h"
+#include "platform/highlighters/scintilla_lexers.h"
+
+// A QScintilla lexer class as a highlighter.
+template <class TBase> class TQsciHighlighter : public TBase, public VareHighlighter {
+public:
+    TQsciHighlighter(const THighlighterInfo& P_INFO, QObject* P_PARENT)
+        : TBase(P_PARENT), VareHighlighter(P_INFO) {}
+    QsciLexer& Lexer() override { return *this; }
+    const char* lexer() const override { return PVT_bAttaching ? nullptr : TBase::lexer(); }
+};
+
+// A Scintilla lexer driven by name as a highlighter.
+class TScintillaHighlighter : public TScintillaLexer, public VareHighlighter {
+    Q_OBJECT
+
+public:
+    TScintillaHighlighter(const THighlighterInfo& P_INFO, const char* P_SALEXER,
+                          std::span<const TStyleDefault> P_STYLES, const char* P_SAKEYWORDS,
+                          QObject* P_PARENT);
+    QsciLexer& Lexer() override { return *this; }
+
+protected:
+    bool bHideLexer() const override { return PVT_bAttaching; }
+};
+
+class TLfmLexer : public TScannedLexer {
+    Q_OBJECT
+
+public:
+    explicit TLfmLexer(QObject* P_PARENT);
+    const char* language() const override { return "LFM"; }
+
+protected:
+    const TLineScanner& Scanner() const override { return PVT_scanner; }
+
+private:
+    TLfmScanner PVT_scanner;
+};
+
+// The configurable highlighter SynAnySyn1.
+class TAnyLexer : public TScannedLexer {
+    Q_OBJECT
+
+public:
+    explicit TAnyLexer(QObject* P_PARENT);
+    const char* language() const override { return "Any"; }
+    // New rules; the document is restyled lazily from the start (what is shown first).
+    void Configure(const TAnySynConfig& P_CONFIG);
+    const TAnySynConfig& Config() const { return PVT_scanner.Config(); }
+
+protected:
+    const TLineScanner& Scanner() const override { return PVT_scanner; }
+
+private:
+    TAnyScanner PVT_scanner;
+};
