@@ -46,7 +46,16 @@ TLineBreak PlatformLineBreak() {
 }
 
 TLineBreak MajorityLineBreak(std::string_view P_SA, TLineBreak P_DEFAULT) {
-    const TLineBreakCounts c = CountLineBreaks(P_SA);
+    return MajorityLineBreak(CountLineBreaks(P_SA), P_DEFAULT);
+}
+
+void AddLineBreakCounts(TLineBreakCounts& P_A, const TLineBreakCounts& P_B) {
+    P_A.i8CRLF += P_B.i8CRLF;
+    P_A.i8CR += P_B.i8CR;
+    P_A.i8LF += P_B.i8LF;
+}
+
+TLineBreak MajorityLineBreak(const TLineBreakCounts& c, TLineBreak P_DEFAULT) {
     const int64_t i8Max = std::max({c.i8CRLF, c.i8CR, c.i8LF});
     if (i8Max == 0)
         return P_DEFAULT;

@@ -24,5 +24,12 @@ TLineBreak PlatformLineBreak();
 // P_DEFAULT when it is among the leaders, else to LF, then CR LF, then CR.
 TLineBreak MajorityLineBreak(std::string_view P_SA, TLineBreak P_DEFAULT = PlatformLineBreak());
 
+// The same decision from counts already made (for a text read in pieces).
+TLineBreak MajorityLineBreak(const TLineBreakCounts& P_COUNTS,
+                             TLineBreak P_DEFAULT = PlatformLineBreak());
+
+// Adds P_B's counts to P_A.
+void AddLineBreakCounts(TLineBreakCounts& P_A, const TLineBreakCounts& P_B);
+
 // The bytes of a line break.
 std::string_view LineBreakBytes(TLineBreak P_LB);

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
               int(lbCR) == int(QsciScintillaBase::SC_EOL_CR) &&
@@ -93,36 +96,88 @@ int64_t VareEditor::GetTextLen() const {
     return SendScintilla(SCI_GETLENGTH);
 }
 
-void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
-    const bool bReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
-    const bool bLarge = P_SA.size() > gLoadChunkBytes;
+void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
+    PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
     PVT_bLoading = true;
     SendScintilla(SCI_SETREADONLY, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_SA.size()));
-    size_t i8Done = 0;
-    while (i8Done < P_SA.size()) {
-        size_t i8Chunk = std::min(gLoadChunkBytes, P_SA.size() - i8Done);
-        // Keep a CR LF pair in one chunk so the pair is seen as one line break at once.
-        if (P_SA[i8Done + i8Chunk - 1] == '\r' && i8Done + i8Chunk < P_SA.size())
-            ++i8Chunk;
-        SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(i8Chunk), P_SA.data() + i8Done);
-        i8Done += i8Chunk;
-        if (bLarge) {
-            emit LoadProgress(static_cast<int64_t>(i8Done), static_cast<int64_t>(P_SA.size()));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
+    // One byte more than the text, so the last piece still fits the gap and the buffer is never
+    // reallocated (which would hold the document twice for a moment).
+    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_I8SIZE + 1));
+}
+
+void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE,
+                                  int64_t P_I8SIZE) {
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(P_LEN), P_P);
+    if (P_I8SIZE > static_cast<int64_t>(gLoadChunkBytes)) {
+        emit LoadProgress(P_I8DONE, P_I8SIZE);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+void VareEditor::PVT_EndLoad(int P_IEOL) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_SETEOLMODE, static_cast<long>(MajorityLineBreak(P_SA)));
+    SendScintilla(SCI_SETEOLMODE, static_cast<long>(P_IEOL));
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
     SendScintilla(SCI_SCROLLCARET);
-    SendScintilla(SCI_SETREADONLY, bReadOnly ? 1L : 0L);
+    SendScintilla(SCI_SETREADONLY, PVT_bLoadReadOnly ? 1L : 0L);
     PVT_bForcedModified = false;
     PVT_bLoading = false;
+}
+
+void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
+    const auto i8Size = static_cast<int64_t>(P_SA.size());
+    PVT_BeginLoad(i8Size);
+    size_t i8Done = 0;
+    while (i8Done < P_SA.size()) {
+        size_t i8Chunk = std::min(gLoadChunkBytes, P_SA.size() - i8Done);
+        // Keep a CR LF pair in one piece so the pair is seen as one line break at once.
+        if (P_SA[i8Done + i8Chunk - 1] == '\r' && i8Done + i8Chunk < P_SA.size())
+            ++i8Chunk;
+        i8Done += i8Chunk;
+        PVT_AppendLoaded(P_SA.data() + i8Done - i8Chunk, i8Chunk, static_cast<int64_t>(i8Done),
+                         i8Size);
+    }
+    PVT_EndLoad(MajorityLineBreak(P_SA));
+}
+
+bool VareEditor::LoadFile(const std::string& P_SAFILENAME) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(P_SAFILENAME.c_str(), "rb"),
+                                                      &std::fclose);
+    if (!f || std::fseek(f.get(), 0, SEEK_END) != 0)
+        return false;
+    const int64_t i8Size = std::ftell(f.get());
+    if (i8Size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0)
+        return false;
+    PVT_BeginLoad(i8Size);
+    std::vector<char> buffer(gLoadChunkBytes + 1);
+    TLineBreakCounts counts;
+    int64_t i8Done = 0;
+    bool bOk = true;
+    for (;;) {
+        size_t iLen = std::fread(buffer.data(), 1, gLoadChunkBytes, f.get());
+        if (iLen == 0)
+            break;
+        // Keep a CR LF pair in one piece, for the control and for the line-break count.
+        if (buffer[iLen - 1] == '\r') {
+            const int c = std::fgetc(f.get());
+            if (c != EOF)
+                buffer[iLen++] = static_cast<char>(c);
+        }
+        AddLineBreakCounts(counts, CountLineBreaks(std::string_view(buffer.data(), iLen)));
+        i8Done += static_cast<int64_t>(iLen);
+        PVT_AppendLoaded(buffer.data(), iLen, i8Done, std::max(i8Size, i8Done));
+    }
+    if (std::ferror(f.get())) {
+        bOk = false;
+        SendScintilla(SCI_CLEARALL);
+        counts = {};
+    }
+    PVT_EndLoad(MajorityLineBreak(counts));
+    return bOk;
 }
 
 // --- Selection ------------------------------------------------------------------------------

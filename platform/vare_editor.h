@@ -42,8 +42,13 @@ public:
     // platform's for a document without any). Large inputs are loaded in the background
     // loader in chunks, raising LoadProgress and keeping the window painting.
     void SetText(const std::string& P_SA);
-    // Same, taking ownership of the buffer (saves a copy of a large file).
+    // Same, taking ownership of the buffer (freed as soon as it is loaded).
     void LoadBytes(std::string P_SA);
+    // Loads the file P_SAFILENAME as SetText would, reading it in pieces straight into the
+    // control, so a large file never sits in memory twice. False, with the document left as
+    // it was, when the file cannot be opened; false with an empty document when reading fails
+    // part-way.
+    bool LoadFile(const std::string& P_SAFILENAME);
     // Replaces the whole text as one undoable edit (raises Change, marks modified).
     void ReplaceAllText(const std::string& P_SA);
     // Empties the document and its undo history (no Change, not modified).
@@ -148,6 +153,9 @@ protected:
 private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE);
     void PVT_LoadDocument(std::string_view P_SA);
+    void PVT_BeginLoad(int64_t P_I8SIZE);
+    void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
+    void PVT_EndLoad(int P_IEOL);
     int64_t PVT_Clamp(int64_t P_I8POS) const;
     std::string PVT_Range(int64_t P_I8START, int64_t P_I8END) const;
     TVarePoint PVT_PointAt(int64_t P_I8POS, int64_t P_I8VIRTUAL) const;
@@ -157,6 +165,7 @@ private:
     int PVT_iUndoDepth = 0;
     bool PVT_bPressed = false;
     bool PVT_bLoading = false;
+    bool PVT_bLoadReadOnly = false;
     bool PVT_bForcedModified = false;
     bool PVT_bAccessPending = false;
 };

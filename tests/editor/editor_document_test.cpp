@@ -1,8 +1,10 @@
 // The document as bytes: loading, reading back, line breaks, undo history and Change.
 
+#include "platform/line_breaks.h"
 #include "platform/vare_editor.h"
 #include "tests/editor/editor_test_app.h"
 
+#include <QTemporaryFile>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
@@ -54,6 +56,22 @@ TEST_P(EditorRoundTripTest, LoadedBytesComeBackUnchanged) {
     EXPECT_TRUE(se->Text() == sa);
     EXPECT_FALSE(se->CanUndo());
     EXPECT_EQ(iChanges, 0);
+}
+
+TEST_P(EditorRoundTripTest, LoadedFileComesBackUnchanged) {
+    const std::string& sa = GetParam().sa;
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    ASSERT_EQ(file.write(sa.data(), static_cast<qint64>(sa.size())),
+              static_cast<qint64>(sa.size()));
+    file.close();
+    se->SetText("previous\r\n");
+    ASSERT_TRUE(se->LoadFile(file.fileName().toStdString()));
+    EXPECT_TRUE(se->Text() == sa);
+    EXPECT_FALSE(se->CanUndo());
+    EXPECT_FALSE(se->Modified());
+    EXPECT_EQ(iChanges, 0);
+    EXPECT_EQ(se->EolStyle(), static_cast<int>(MajorityLineBreak(sa)));
 }
 
 TEST_P(EditorRoundTripTest, BytesSurviveAnEditThatIsUndone) {
@@ -124,6 +142,12 @@ TEST_F(EditorFixture, ClearAllEmptiesTextAndUndoHistory) {
     // An emptied document is new: Enter types this platform's line break.
     QTest::keyClick(se.get(), Qt::Key_Return);
     EXPECT_EQ(se->Text(), "\n");
+}
+
+TEST_F(EditorFixture, MissingFileLeavesTheDocumentAlone) {
+    se->SetText("kept\n");
+    EXPECT_FALSE(se->LoadFile("/nonexistent/dir/file.txt"));
+    EXPECT_EQ(se->Text(), "kept\n");
 }
 
 TEST_F(EditorFixture, LoadIntoReadOnlyEditorWorksAndKeepsItReadOnly) {
