@@ -46,16 +46,27 @@ bench_time() {
 # The median of the numbers on standard input.
 bench_median() { sort -g | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]}'; }
 
+# Waits until process P_PID maps a visible window (xdotool's own --sync polls only twice a second).
+bench_wait_window() { # pid
+    local i
+    for i in $(seq 6000); do
+        xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 && return 0
+        kill -0 "$1" 2>/dev/null || { echo "process $1 ended without a window" >&2; return 1; }
+        sleep 0.005
+    done
+    return 1
+}
+
 # Seconds from starting a program until it maps a visible window; the program is then ended.
 bench_first_window() { # command...
     local t0 t1 pid
     t0=$(date +%s.%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+    bench_wait_window "$pid"
     t1=$(date +%s.%N)
     kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
     echo "$t1 - $t0" | bc -l
 }
 
@@ -64,9 +75,9 @@ bench_first_window_kb() { # command...
     local pid kb
     "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null 2>&1
+    bench_wait_window "$pid"
     kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
     kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
     echo "$kb"
 }
