@@ -126,6 +126,7 @@ void VareEditor::PVT_EndLoad(int P_IEOL) {
     SendScintilla(SCI_SETREADONLY, PVT_bLoadReadOnly ? 1L : 0L);
     PVT_bForcedModified = false;
     PVT_bLoading = false;
+    PVT_AfterEdits();
 }
 
 void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
@@ -429,14 +430,23 @@ void VareEditor::PVT_OnModified(int /*P_IPOS*/, int P_ITYPE) {
     if (PVT_bLoading || (P_ITYPE & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
         return;
     emit Change();
-    if (QAccessible::isActive() && !PVT_bAccessPending) {
-        // Tell an assistive tool once per burst of edits, after the edits, where the caret is.
-        PVT_bAccessPending = true;
-        QTimer::singleShot(0, this, [this]() {
-            PVT_bAccessPending = false;
-            NotifyAccessibleCaret(*this);
-        });
+    if (!PVT_bAfterEditPending) {
+        // Once per burst of edits, after them: the work that needs the new text.
+        PVT_bAfterEditPending = true;
+        QTimer::singleShot(0, this, [this]() { PVT_AfterEdits(); });
     }
+}
+
+void VareEditor::PVT_AfterEdits() {
+    PVT_bAfterEditPending = false;
+    // The control announces a changed line count only from the notifications that are
+    // switched off (see gModEventMask), so announce it here.
+    const int32_t iLines = LineCount();
+    if (iLines != PVT_iLastLineCount) {
+        PVT_iLastLineCount = iLines;
+        emit linesChanged();
+    }
+    NotifyAccessibleCaret(*this);
 }
 
 // --- Widget events --------------------------------------------------------------------------

@@ -111,7 +111,8 @@ public:
 
 signals:
     // Every change of the text by the user or by a command (not by a load or ClearAll).
-    // Raised as the edit is made, before the new text can be read.
+    // Raised as the edit is made, before the new text can be read. (QsciScintilla's
+    // textChanged is not raised; linesChanged is, once the edits of a burst are done.)
     void Change();
     // Progress of a large load: bytes handed to the loader so far, of P_I8TOTAL.
     void LoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
@@ -152,6 +153,7 @@ protected:
 
 private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE);
+    void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
     void PVT_BeginLoad(int64_t P_I8SIZE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
@@ -167,5 +169,6 @@ private:
     bool PVT_bLoading = false;
     bool PVT_bLoadReadOnly = false;
     bool PVT_bForcedModified = false;
-    bool PVT_bAccessPending = false;
+    bool PVT_bAfterEditPending = false;
+    int32_t PVT_iLastLineCount = 1;
 };

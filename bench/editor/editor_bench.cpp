@@ -187,6 +187,8 @@ template <typename Editor> void TypeBench(benchmark::State& state, bool P_BACCES
                 .count());
     }
     QAccessible::setActive(false);
+    state.counters["slowest_key_index"] =
+        double(std::max_element(keys.begin(), keys.end()) - keys.begin());
     std::sort(keys.begin(), keys.end());
     state.counters["median_ms_per_key"] = keys.empty() ? 0 : keys[keys.size() / 2];
     state.counters["max_ms_per_key"] = keys.empty() ? 0 : keys.back();

@@ -212,6 +212,21 @@ INSTANTIATE_TEST_SUITE_P(
                                "ab\r\ncd\r\n"}),
     [](const ::testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
+TEST_F(EditorFixture, LineCountChangesAreAnnouncedAfterTheEdits) {
+    int iAnnounced = 0;
+    QObject::connect(se.get(), &QsciScintilla::linesChanged, [&] { ++iAnnounced; });
+    se->SetText("a\nb\n");
+    EXPECT_EQ(iAnnounced, 1);
+    se->SelStart(1);
+    QTest::keyClick(se.get(), Qt::Key_Return);
+    QTest::keyClick(se.get(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(iAnnounced, 2); // one burst
+    QTest::keyClicks(se.get(), "xyz");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(iAnnounced, 2); // same line count
+}
+
 TEST_F(EditorFixture, UndoBlockMakesOneUndoStep) {
     se->SetText("abc");
     se->BeginUndoBlock();
