@@ -147,7 +147,7 @@ std::string saProcPath(const DirEntryRef& P_REF) {
     return "/proc/self/fd/" + std::to_string(P_REF.Dir.Get()) + "/" + P_REF.saName;
 }
 
-int iWriteAll(int P_IFD, const std::string& P_SADATA, off_t P_I8OFFSET) {
+int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {
     // Single calls stay below the kernel's per-call limit of about 2 GB.
     constexpr size_t kMaxChunk = size_t{1} << 30;
     size_t uDone = 0;

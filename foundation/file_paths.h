@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 // Owns one file descriptor.
@@ -43,7 +44,7 @@ int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST);
 
 // Writes all of P_SADATA at the descriptor's position (pwrite from P_I8OFFSET when it is not
 // negative), resuming after short writes. Returns 0 or errno.
-int iWriteAll(int P_IFD, const std::string& P_SADATA, off_t P_I8OFFSET = -1);
+int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET = -1);
 
 // Reads from the descriptor's position to the end of the file into P_SADATA (sized from
 // P_I8SIZEHINT first, so a regular file is read straight into place). On error P_SADATA keeps

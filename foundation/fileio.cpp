@@ -35,7 +35,7 @@ int iOpenForReading(const std::string& P_SA, UniqueFd& P_FD) {
     return 0;
 }
 
-int iAppend(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA, bool& P_BOPENED) {
+int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool& P_BOPENED) {
     P_BOPENED = false;
     DirEntryRef ref;
     int iErr = iOpenParent(P_SAFILENAME, ref);
@@ -81,7 +81,7 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
     return P_U2IORESULT == 0;
 }
 
-bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
+bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND) {
     const uint32_t u4Delay =

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Reads the whole file, byte for byte. Returns true when it was read completely; otherwise
 // P_U2IORESULT holds the code and P_SADATA the bytes read before the failure.
@@ -12,7 +13,7 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
 // failed attempt followed by a pause of P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is
 // replaced so that a failure at any point leaves its previous content intact; with P_BAPPEND
 // true the data is added to its end.
-bool bSaveFile(const std::string& P_SAFILENAME, const std::string& P_SAFILEDATA,
+bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND);
 

@@ -132,7 +132,7 @@ int SafeFileReplacer::iOpen(const std::string& P_SAFILENAME) {
     return 0;
 }
 
-int SafeFileReplacer::iCommit(const std::string& P_SADATA) {
+int SafeFileReplacer::iCommit(std::string_view P_SADATA) {
     switch (PVT_Mode) {
     case Mode::Replace:
         return PVT_iCommitReplace(P_SADATA);
@@ -146,7 +146,7 @@ int SafeFileReplacer::iCommit(const std::string& P_SADATA) {
     return iErr != 0 ? iErr : iCloseErr;
 }
 
-int SafeFileReplacer::PVT_iCommitReplace(const std::string& P_SADATA) {
+int SafeFileReplacer::PVT_iCommitReplace(std::string_view P_SADATA) {
     const int iDir = PVT_Target.Dir.Get();
     int iErr = iWriteAll(PVT_Fd.Get(), P_SADATA);
     if (iErr == 0 && PVT_bExists) {
@@ -196,7 +196,7 @@ int SafeFileReplacer::PVT_iCopyAttributes() {
     return 0;
 }
 
-int SafeFileReplacer::PVT_iCommitInPlace(const std::string& P_SADATA) {
+int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
     const int iDir = PVT_Target.Dir.Get();
     const int iFd = PVT_Fd.Get();
     std::string saOld;
@@ -227,7 +227,7 @@ int SafeFileReplacer::PVT_iCommitInPlace(const std::string& P_SADATA) {
     } else {
         saBackup.clear(); // the folder takes no new files: the copy in memory has to do
     }
-    const auto iRewrite = [iFd](const std::string& P_SA) {
+    const auto iRewrite = [iFd](std::string_view P_SA) {
         int iRes = iWriteAll(iFd, P_SA, 0);
         if (iRes == 0 && ftruncate(iFd, static_cast<off_t>(P_SA.size())) != 0) {
             iRes = errno;

@@ -12,6 +12,7 @@
 #include "foundation/file_paths.h"
 
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 class SafeFileReplacer {
@@ -26,7 +27,7 @@ public:
     int iOpen(const std::string& P_SAFILENAME);
     // Writes P_SADATA and puts it in place. Returns 0 or errno; on failure the previous content
     // stays and no temporary file remains.
-    int iCommit(const std::string& P_SADATA);
+    int iCommit(std::string_view P_SADATA);
 
     // The name prefix of the temporary and backup files for a target name (tests look for
     // leftovers with it).
@@ -35,8 +36,8 @@ public:
 private:
     enum class Mode { Replace, InPlace, Direct };
 
-    int PVT_iCommitReplace(const std::string& P_SADATA);
-    int PVT_iCommitInPlace(const std::string& P_SADATA);
+    int PVT_iCommitReplace(std::string_view P_SADATA);
+    int PVT_iCommitInPlace(std::string_view P_SADATA);
     int PVT_iCopyAttributes();
     void PVT_RemoveStaleTemps();
     std::string PVT_saScratchName(const char* P_SZSUFFIX) const;
