@@ -102,9 +102,10 @@ void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
     SendScintilla(SCI_SETREADONLY, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    // One byte more than the text, so the last piece still fits the gap and the buffer is never
-    // reallocated (which would hold the document twice for a moment).
-    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_I8SIZE + 1));
+    // Room for the text and for typing: without it the first edits after a load grow the
+    // buffer, copying the whole document while the user waits (seconds for 200 MB), and a
+    // growth during the load would hold the document twice for a moment.
+    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_I8SIZE + P_I8SIZE / 32 + (64 << 10)));
 }
 
 void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE,

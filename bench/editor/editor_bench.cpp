@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -159,7 +160,9 @@ template <typename Editor> void TypeBench(benchmark::State& state, bool P_BACCES
     auto se = std::make_unique<Editor>();
     se->resize(800, 600);
     se->show();
-    {
+    if constexpr (std::is_same_v<Editor, VareEditor>) {
+        se->LoadFile(TheFile().saPath);
+    } else {
         const std::string sa = TheFile().Read();
         se->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0L);
         se->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(sa.size()),
