@@ -69,8 +69,8 @@ private:
         if ((!insert && !remove) || PVT_bTrimming || !flags.bTrimTrailingSpaces) {
             return;
         }
-        if (Send(B::SCI_GETUNDOCOLLECTION) == 0) {
-            // A load replaces the text: nothing was edited.
+        if (Send(B::SCI_GETUNDOCOLLECTION) == 0 || (insert && Send(B::SCI_GETLENGTH) == 0)) {
+            // A load, or a text moved into an empty editor: nothing was edited.
             PVT_lines.clear();
             return;
         }

@@ -53,8 +53,9 @@ private:
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedSaved);
             return;
         }
-        // Loads run without undo collection and are no changes.
-        if (Send(B::SCI_GETUNDOCOLLECTION) == 0) {
+        // Loads run without undo collection, and filling an empty document (a text moved in
+        // from another editor) changes no line either.
+        if (Send(B::SCI_GETUNDOCOLLECTION) == 0 || (insert && Send(B::SCI_GETLENGTH) == 0)) {
             return;
         }
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));

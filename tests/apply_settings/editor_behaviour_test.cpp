@@ -98,6 +98,16 @@ TEST_F(EditorBehaviourTest, ChangeBarMarksEditsAndTurnsGreenOnSave) {
     EXPECT_EQ(ed.markerFindNext(0, unsaved | saved), -1);
 }
 
+TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
+    // The main window moves a document between editors as one undoable replacement.
+    ed.ReplaceAllText("one\ntwo   \nthree\n");
+    Settle();
+    EXPECT_EQ(ed.markerFindNext(0, (1u << kMarkerChangedUnsaved) | (1u << kMarkerChangedSaved)),
+              -1);
+    GoToLineEnd(2);
+    EXPECT_EQ(ed.Line(1), "two   ");
+}
+
 TEST_F(EditorBehaviourTest, CaretStaysInTheViewWhileScrolling) {
     std::string text;
     for (int i = 0; i < 1000; ++i) {
