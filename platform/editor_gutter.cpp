@@ -203,7 +203,8 @@ void ApplyGutter(QsciScintilla& P_EDITOR, const TQXGutter& P_GUTTER,
                                  (1 << kMarkerChangedUnsaved) | (1 << kMarkerChangedSaved));
     P_EDITOR.setMarginWidth(kMarginChangeBar, v ? kChangeBarWidth : 0);
 
-    P_EDITOR.setMarginType(kMarginSeparator, QsciScintilla::SymbolMarginDefaultForegroundColor);
+    P_EDITOR.setMarginType(kMarginSeparator, QsciScintilla::SymbolMarginColor);
+    P_EDITOR.setMarginBackgroundColor(kMarginSeparator, P_EDITOR.palette().color(QPalette::Mid));
     P_EDITOR.setMarginMarkerMask(kMarginSeparator, 0);
     P_EDITOR.setMarginWidth(kMarginSeparator, v ? kSeparatorWidth + P_GUTTER.RightOffset : 0);
 

@@ -59,7 +59,7 @@ VareHighlighter* CreateHighlighter(const THighlighterInfo& P_INFO, QObject* P_PA
         return new TQsciHighlighter<QsciLexerPascal>(P_INFO, P_PARENT);
     }
     if (lang == "CPP") {
-        return new TQsciHighlighter<QsciLexerCPP>(P_INFO, P_PARENT);
+        return new TCppHighlighter(P_INFO, P_PARENT);
     }
     if (lang == "JAVA") {
         return new TQsciHighlighter<QsciLexerJava>(P_INFO, P_PARENT);
@@ -186,8 +186,8 @@ void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
                 P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, p.saKey, p.saValue);
             }
         }
-        P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, "fold",
-                               P_EDITOR.folding() == QsciScintilla::NoFoldStyle ? "0" : "1");
+        // Fold levels for the gutter's folding column.
+        P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, "fold", "1");
     }
     // Nothing is styled yet: Scintilla styles what it shows, and the rest when idle.
     P_EDITOR.SendScintilla(B::SCI_STARTSTYLING, 0UL, 0x1FL);

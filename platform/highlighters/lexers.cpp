@@ -23,7 +23,22 @@ constexpr TScannedLexer::TStyleName kAnyStyles[] = {
     {int(TAnyStyle::Variable), "Variable"},
 };
 
+constexpr const char* kCppKeywords =
+    "alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t "
+    "char16_t char32_t class compl concept const consteval constexpr constinit const_cast "
+    "continue co_await co_return co_yield decltype default delete do double dynamic_cast else "
+    "enum explicit export extern false final float for friend goto if import inline int long "
+    "module mutable namespace new noexcept not not_eq nullptr operator or or_eq override "
+    "private protected public register reinterpret_cast requires return short signed sizeof "
+    "static static_assert static_cast struct switch template this thread_local throw true try "
+    "typedef typeid typename union unsigned using virtual void volatile wchar_t while xor "
+    "xor_eq";
+
 } // namespace
+
+const char* TCppHighlighter::keywords(int set) const {
+    return set == 1 ? kCppKeywords : TQsciHighlighter<QsciLexerCPP>::keywords(set);
+}
 
 TScintillaHighlighter::TScintillaHighlighter(const THighlighterInfo& P_INFO, const char* P_SALEXER,
                                              std::span<const TStyleDefault> P_STYLES,

@@ -7,6 +7,8 @@
 #include "platform/highlighters/scanned_lexer.h"
 #include "platform/highlighters/scintilla_lexers.h"
 
+#include <Qsci/qscilexercpp.h>
+
 // A QScintilla lexer class as a highlighter.
 template <class TBase> class TQsciHighlighter : public TBase, public VareHighlighter {
 public:
@@ -14,6 +16,13 @@ public:
         : TBase(P_PARENT), VareHighlighter(P_INFO) {}
     QsciLexer& Lexer() override { return *this; }
     const char* lexer() const override { return PVT_bAttaching ? nullptr : TBase::lexer(); }
+};
+
+// QScintilla's C++ lexer with the keywords of today's C++ (its own list predates C++11).
+class TCppHighlighter : public TQsciHighlighter<QsciLexerCPP> {
+public:
+    using TQsciHighlighter<QsciLexerCPP>::TQsciHighlighter;
+    const char* keywords(int set) const override;
 };
 
 // A Scintilla lexer driven by name as a highlighter.
