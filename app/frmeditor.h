@@ -155,9 +155,12 @@ private:
     // Loads the configuration file, or the factory defaults, and applies them.
     void PVT_LoadSettings();
     void PVT_OpenCommandLineFile(const std::string& P_SAPATH);
-    // Makes freshly read bytes the document named P_SAPATH (load, open, configuration file).
-    void PVT_TakeLoadedFile(const std::string& P_SAPATH, std::string P_SADATA,
-                            const char* P_SADEBUG);
+    // Reads the file P_SAPATH straight into the editor of its language as the new document
+    // (load, open, configuration file); false with the I/O result code when it cannot.
+    bool PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG,
+                       uint16_t& P_U2IORESULT);
+    // Reads the file P_SAPATH into the current editor; false with the I/O result code.
+    bool PVT_bReadInto(const std::string& P_SAPATH, uint16_t& P_U2IORESULT);
 
     void PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
 

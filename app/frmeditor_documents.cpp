@@ -5,6 +5,7 @@
 #include "app/frmeditor.h"
 #include "app/frmyesno.h"
 #include "foundation/fileio.h"
+#include "foundation/io_errors.h"
 #include "foundation/strings.h"
 #include "platform/vare_editor.h"
 #include "settings/config_path.h"
@@ -80,16 +81,39 @@ bool TfrmEditor::PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET,
     return true;
 }
 
-void TfrmEditor::PVT_TakeLoadedFile(const std::string& P_SAPATH, std::string P_SADATA,
-                                    const char* P_SADEBUG) {
+bool TfrmEditor::PVT_bReadInto(const std::string& P_SAPATH, uint16_t& P_U2IORESULT) {
+    int iErrno = 0;
+    if (SE->LoadFile(P_SAPATH, &iErrno)) {
+        return true;
+    }
+    P_U2IORESULT = u2IOResultFromErrno(iErrno, IODirection::Read);
+    // Reading failed part-way and the document is gone: leave an unnamed empty document, so
+    // that a save cannot write the remains over the file.
+    QazVare->saFileName.clear();
+    SE->ClearAll();
+    QazVare->FileChanged(false);
+    SetCaptions("No Name");
+    ApplyOptions();
+    return false;
+}
+
+bool TfrmEditor::PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG,
+                               uint16_t& P_U2IORESULT) {
+    // A file that cannot be opened leaves the current document as it is.
+    if (!bCanReadFile(P_SAPATH, P_U2IORESULT)) {
+        return false;
+    }
     QazVare->saFileName = P_SAPATH;
-    // Straight into the editor the file's language will use: a large file is loaded once.
+    // Straight from the file into the editor its language will use: a large file is held once.
     PVT_SwitchEditorFor(P_SAPATH);
-    SE->LoadBytes(std::move(P_SADATA));
+    if (!PVT_bReadInto(P_SAPATH, P_U2IORESULT)) {
+        return false;
+    }
     QazVare->FileChanged(false);
     SetCaptions(saBareFileName(P_SAPATH));
     Debug(P_SADEBUG);
     ApplyOptions();
+    return true;
 }
 
 void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
@@ -100,12 +124,8 @@ void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
     if (QFileInfo(qsPath(P_SAPATH)).size() > gi8ShowBeforeLoadBytes && !isVisible()) {
         ShowMain();
     }
-    std::string data;
     uint16_t u2IOResult = 0;
-    if (bLoadTextFile(P_SAPATH, data, u2IOResult)) {
-        PVT_TakeLoadedFile(P_SAPATH, std::move(data),
-                           "In bEditor_FileLoad - going to applyoptions now.");
-    } else {
+    if (!PVT_bLoadFile(P_SAPATH, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
         ShowMessageDialog(this, "Unable to open file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
                               "Error loading: " + P_SAPATH);
@@ -141,13 +161,11 @@ bool TfrmEditor::bEditor_FileLoad() {
         ShowMessageDialog(this, "IO Error", saIOResult(gu2FileNotFound));
         return false;
     }
-    std::string data;
     uint16_t u2IOResult = 0;
-    if (!bLoadTextFile(path, data, u2IOResult)) {
+    if (!PVT_bLoadFile(path, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
         ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
         return false;
     }
-    PVT_TakeLoadedFile(path, std::move(data), "In bEditor_FileLoad - going to applyoptions now.");
     return true;
 }
 
@@ -163,14 +181,12 @@ bool TfrmEditor::bEditor_FileOpenSameDir() {
     if (!PVT_bFileDialog(false, folder, path) || !bFileExists(path)) {
         return false;
     }
-    std::string data;
     uint16_t u2IOResult = 0;
-    if (!bLoadTextFile(path, data, u2IOResult)) {
+    if (!PVT_bLoadFile(path, "In bEditor_FileOpenSameDir - going to applyoptions now.",
+                       u2IOResult)) {
         ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
         return false;
     }
-    PVT_TakeLoadedFile(path, std::move(data),
-                       "In bEditor_FileOpenSameDir - going to applyoptions now.");
     return true;
 }
 
@@ -184,13 +200,12 @@ bool TfrmEditor::bEditor_FileRevert() {
                              "current file from disk?")) != 1) {
         return false;
     }
-    std::string data;
     uint16_t u2IOResult = 0;
-    if (!bLoadTextFile(QazVare->saFileName, data, u2IOResult)) {
+    if (!bCanReadFile(QazVare->saFileName, u2IOResult) ||
+        !PVT_bReadInto(QazVare->saFileName, u2IOResult)) {
         ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
         return false;
     }
-    SE->LoadBytes(std::move(data));
     QazVare->FileChanged(false);
     return true;
 }
@@ -201,7 +216,7 @@ bool TfrmEditor::Editor_Save() {
 
 bool TfrmEditor::bEditor_FileSave() {
     uint16_t u2IOResult = 0;
-    if (!bSaveFile(QazVare->saFileName, SE->Text(), 10, 1, u2IOResult, false)) {
+    if (!bSaveFile(QazVare->saFileName, SE->TextView(), 10, 1, u2IOResult, false)) {
         ShowMessageDialog(this, "Unable to save file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
                               "Error saving: " + QazVare->saFileName);
@@ -256,11 +271,8 @@ void TfrmEditor::mnuTool_OpenConfigClick() {
                               path);
         return;
     }
-    std::string data;
     uint16_t u2IOResult = 0;
-    if (!bLoadTextFile(path, data, u2IOResult)) {
+    if (!PVT_bLoadFile(path, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
         ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
-        return;
     }
-    PVT_TakeLoadedFile(path, std::move(data), "In bEditor_FileLoad - going to applyoptions now.");
 }

@@ -54,20 +54,26 @@ int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool
     return iErr != 0 ? iErr : iCloseErr;
 }
 
+// Opens P_SA for reading and refuses a folder; P_ST receives the file's status.
+int iOpenFileForReading(const std::string& P_SA, UniqueFd& P_FD, struct stat& P_ST) {
+    int iErr = iOpenForReading(P_SA, P_FD);
+    if (iErr == 0 && fstat(P_FD.Get(), &P_ST) != 0) {
+        iErr = errno;
+    }
+    if (iErr == 0 && S_ISDIR(P_ST.st_mode)) {
+        iErr = EISDIR;
+    }
+    return iErr;
+}
+
 } // namespace
 
 bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT) {
     P_SADATA.clear();
     P_U2IORESULT = 0;
     UniqueFd fd;
-    int iErr = iOpenForReading(P_SA, fd);
     struct stat st {};
-    if (iErr == 0 && fstat(fd.Get(), &st) != 0) {
-        iErr = errno;
-    }
-    if (iErr == 0 && S_ISDIR(st.st_mode)) {
-        iErr = EISDIR;
-    }
+    int iErr = iOpenFileForReading(P_SA, fd, st);
     if (iErr == 0) {
         posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
         try {
@@ -78,6 +84,13 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
         }
     }
     P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Read);
+    return P_U2IORESULT == 0;
+}
+
+bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT) {
+    UniqueFd fd;
+    struct stat st {};
+    P_U2IORESULT = u2IOResultFromErrno(iOpenFileForReading(P_SA, fd, st), IODirection::Read);
     return P_U2IORESULT == 0;
 }
 

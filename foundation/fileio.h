@@ -9,6 +9,11 @@
 // P_U2IORESULT holds the code and P_SADATA the bytes read before the failure.
 bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT);
 
+// Opens the file for reading as bLoadTextFile does, without reading it, for callers that read it
+// themselves: false with the code bLoadTextFile would give when the file cannot be opened (a
+// folder cannot be read as a file).
+bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT);
+
 // Writes P_SAFILEDATA to the file. A failed open is retried P_IRETRYLIMIT more times, each
 // failed attempt followed by a pause of P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is
 // replaced so that a failure at any point leaves its previous content intact; with P_BAPPEND

@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
@@ -68,6 +70,12 @@ std::string VareEditor::Text() const {
                       SCI_GETRANGEPOINTER, static_cast<unsigned long>(i8Gap), i8Len - i8Gap)),
                   static_cast<size_t>(i8Len - i8Gap));
     return sa;
+}
+
+std::string_view VareEditor::TextView() {
+    const long i8Len = SendScintilla(SCI_GETLENGTH);
+    const auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
+    return p ? std::string_view(p, static_cast<size_t>(i8Len)) : std::string_view();
 }
 
 void VareEditor::SetText(const std::string& P_SA) {
@@ -146,14 +154,37 @@ void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
     PVT_EndLoad(MajorityLineBreak(P_SA));
 }
 
-bool VareEditor::LoadFile(const std::string& P_SAFILENAME) {
+bool VareEditor::LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO) {
+    int iErrno = 0;
+    const bool bOk = PVT_bLoadFile(P_SAFILENAME, iErrno);
+    if (P_PIERRNO)
+        *P_PIERRNO = bOk ? 0 : (iErrno != 0 ? iErrno : EIO);
+    return bOk;
+}
+
+bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO) {
+    errno = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(P_SAFILENAME.c_str(), "rb"),
                                                       &std::fclose);
-    if (!f || std::fseek(f.get(), 0, SEEK_END) != 0)
+    struct stat st {};
+    if (!f || fstat(fileno(f.get()), &st) != 0) {
+        P_IERRNO = errno;
         return false;
+    }
+    // A folder opens but cannot be read; refuse it before the document is touched.
+    if (S_ISDIR(st.st_mode)) {
+        P_IERRNO = EISDIR;
+        return false;
+    }
+    if (std::fseek(f.get(), 0, SEEK_END) != 0) {
+        P_IERRNO = errno;
+        return false;
+    }
     const int64_t i8Size = std::ftell(f.get());
-    if (i8Size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0)
+    if (i8Size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
+        P_IERRNO = errno;
         return false;
+    }
     PVT_BeginLoad(i8Size);
     std::vector<char> buffer(gLoadChunkBytes + 1);
     TLineBreakCounts counts;
@@ -174,6 +205,7 @@ bool VareEditor::LoadFile(const std::string& P_SAFILENAME) {
         PVT_AppendLoaded(buffer.data(), iLen, i8Done, std::max(i8Size, i8Done));
     }
     if (std::ferror(f.get())) {
+        P_IERRNO = errno;
         bOk = false;
         SendScintilla(SCI_CLEARALL);
         counts = {};

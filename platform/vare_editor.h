@@ -37,6 +37,9 @@ public:
     // --- The whole document as bytes --------------------------------------------------------
     // The document's bytes exactly as held (each line break as the bytes it has).
     std::string Text() const;
+    // The same bytes without copying them, for writing the document out. Valid until the next
+    // edit; gathering the text in one piece costs one move of the buffer's gap to its end.
+    std::string_view TextView();
     // Replaces the document by P_SA as a load: no undo history, no Change, not modified; the
     // line-break style for new lines follows the majority of P_SA's line breaks (or the
     // platform's for a document without any). Large inputs are loaded in the background
@@ -46,9 +49,9 @@ public:
     void LoadBytes(std::string P_SA);
     // Loads the file P_SAFILENAME as SetText would, reading it in pieces straight into the
     // control, so a large file never sits in memory twice. False, with the document left as
-    // it was, when the file cannot be opened; false with an empty document when reading fails
-    // part-way.
-    bool LoadFile(const std::string& P_SAFILENAME);
+    // it was, when the file cannot be opened or is a folder; false with an empty document when
+    // reading fails part-way. P_PIERRNO, when given, receives the failure's errno (0 on success).
+    bool LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO = nullptr);
     // Replaces the whole text as one undoable edit (raises Change, marks modified).
     void ReplaceAllText(const std::string& P_SA);
     // Empties the document and its undo history (no Change, not modified).
@@ -155,6 +158,7 @@ private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE);
     void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
+    bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO);
     void PVT_BeginLoad(int64_t P_I8SIZE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
     void PVT_EndLoad(int P_IEOL);
