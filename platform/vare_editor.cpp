@@ -28,7 +28,11 @@ static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
 namespace {
 
 // Documents above this size are loaded in chunks with the window kept painting between them.
-constexpr size_t gLoadChunkBytes = 8u << 20;
+// The read buffer of a file load is this large and lives through the load's memory peak.
+constexpr size_t gLoadChunkBytes = 2u << 20;
+// Room left for typing after a load, at most: the control keeps room of this size both for
+// the text and for its styles, and every byte of it is resident.
+constexpr int64_t gi8MaxTypingRoom = 1 << 20;
 
 // The modifications the control reports to us. Insertions and deletions are reported only by
 // their "before" notifications: the control's own accessibility code runs on every reported
@@ -113,7 +117,9 @@ void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
     // Room for the text and for typing: without it the first edits after a load grow the
     // buffer, copying the whole document while the user waits (seconds for 200 MB), and a
     // growth during the load would hold the document twice for a moment.
-    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_I8SIZE + P_I8SIZE / 32 + (64 << 10)));
+    SendScintilla(
+        SCI_ALLOCATE,
+        static_cast<long>(P_I8SIZE + std::min(P_I8SIZE / 32, gi8MaxTypingRoom) + (64 << 10)));
 }
 
 void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE,
