@@ -111,6 +111,11 @@ int64_t VareEditor::GetTextLen() const {
 void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
     PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
     PVT_bLoading = true;
+    // The window repaints between the chunks of a large load, and each repaint would let the
+    // highlighter style the text loaded so far in the background: seconds for a large file,
+    // all spent before the document can be used. It styles the rest after the load instead.
+    PVT_iLoadIdleStyling = static_cast<int>(SendScintilla(SCI_GETIDLESTYLING));
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<long>(SC_IDLESTYLING_NONE));
     SendScintilla(SCI_SETREADONLY, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
@@ -139,6 +144,7 @@ void VareEditor::PVT_EndLoad(int P_IEOL) {
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
     SendScintilla(SCI_SCROLLCARET);
     SendScintilla(SCI_SETREADONLY, PVT_bLoadReadOnly ? 1L : 0L);
+    SendScintilla(SCI_SETIDLESTYLING, static_cast<long>(PVT_iLoadIdleStyling));
     PVT_bForcedModified = false;
     PVT_bLoading = false;
     PVT_AfterEdits();

@@ -172,6 +172,7 @@ private:
     bool PVT_bPressed = false;
     bool PVT_bLoading = false;
     bool PVT_bLoadReadOnly = false;
+    int PVT_iLoadIdleStyling = 0; // the background styling a load suspends
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
     int32_t PVT_iLastLineCount = 1;
