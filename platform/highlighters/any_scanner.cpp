@@ -130,13 +130,6 @@ int TAnyScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
     auto fill = [&](size_t from, size_t to, TAnyStyle s) {
         std::memset(st + from, static_cast<int>(s), to - from);
     };
-    // Index of the line end at or after P_FROM (n when the line runs past the text).
-    auto lineEnd = [&](size_t from) {
-        while (from < n && t[from] != '\n' && t[from] != '\r') {
-            ++from;
-        }
-        return from;
-    };
 
     while (i < n) {
         const unsigned char c = static_cast<unsigned char>(t[i]);
@@ -152,7 +145,7 @@ int TAnyScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
         if (comment != stNone) {
             // Inside a multi-line comment: find its end or the end of the line.
             const size_t start = i;
-            const size_t eol = lineEnd(i);
+            const size_t eol = uLineBreakFrom(t, i);
             size_t close = eol;
             size_t closeLen = 0;
             for (size_t k = i; k < eol; ++k) {
@@ -186,10 +179,10 @@ int TAnyScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
         const char next = i + 1 < n ? t[i + 1] : '\0';
         TAnyStyle style = TAnyStyle::Symbol;
         if (cfg.bDetectPreprocessor && c == '#' && !lineHasText) {
-            i = lineEnd(i);
+            i = uLineBreakFrom(t, i);
             style = TAnyStyle::Preprocessor;
         } else if (cfg.bCStyle && c == '/' && next == '/') {
-            i = lineEnd(i);
+            i = uLineBreakFrom(t, i);
             style = TAnyStyle::Comment;
         } else if ((cfg.bCStyle && c == '/' && next == '*') ||
                    (cfg.bAnsiStyle && c == '(' && next == '*')) {
@@ -203,11 +196,11 @@ int TAnyScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
         } else if ((cfg.bAsmStyle && c == ';') || (cfg.bVBStyle && c == '\'') ||
                    (cfg.bBasStyle && StartsWithNoCase(t, i, "REM") &&
                     (i + 3 >= n || PVT_class[static_cast<unsigned char>(t[i + 3])] != ccWord))) {
-            i = lineEnd(i);
+            i = uLineBreakFrom(t, i);
             style = TAnyStyle::Comment;
         } else if (c == static_cast<unsigned char>(cfg.cStringDelim)) {
             // A string ends at the next quote or, unterminated, at the line end.
-            const size_t eol = lineEnd(i + 1);
+            const size_t eol = uLineBreakFrom(t, i + 1);
             const void* close = std::memchr(t.data() + i + 1, c, eol - (i + 1));
             i = close ? static_cast<const char*>(close) - t.data() + 1 : eol;
             style = TAnyStyle::String;

@@ -48,12 +48,6 @@ int TLfmScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
     auto fill = [&](size_t from, size_t to, TLfmStyle s) {
         std::memset(st + from, static_cast<int>(s), to - from);
     };
-    auto lineEnd = [&](size_t from) {
-        while (from < n && t[from] != '\n' && t[from] != '\r') {
-            ++from;
-        }
-        return from;
-    };
     while (i < n) {
         const auto c = static_cast<unsigned char>(t[i]);
         const size_t start = i;
@@ -91,13 +85,13 @@ int TLfmScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
             state = stBinaryData;
             i += 1;
         } else if (c == '/' && i + 1 < n && t[i + 1] == '/') {
-            i = lineEnd(i);
+            i = uLineBreakFrom(t, i);
             style = TLfmStyle::Comment;
         } else if (c == '\'' || (c == '#' && i + 1 < n && IsDigit(t[i + 1]))) {
             // A string is quoted parts and #nn character codes without blanks between them.
             while (i < n) {
                 if (t[i] == '\'') {
-                    const size_t eol = lineEnd(i + 1);
+                    const size_t eol = uLineBreakFrom(t, i + 1);
                     size_t k = i + 1;
                     while (k < eol) {
                         if (t[k] == '\'') {

@@ -19,6 +19,14 @@ public:
                      std::vector<int>& P_LINESTATES) const = 0;
 };
 
+// Index of the first CR or LF at or after P_IFROM (the text's length when there is none).
+inline size_t uLineBreakFrom(std::string_view P_TEXT, size_t P_IFROM) {
+    while (P_IFROM < P_TEXT.size() && P_TEXT[P_IFROM] != '\n' && P_TEXT[P_IFROM] != '\r') {
+        ++P_IFROM;
+    }
+    return P_IFROM;
+}
+
 // Whether the byte at P_I of P_TEXT ends a line (LF, or CR not followed by LF).
 inline bool bLineEndAt(std::string_view P_TEXT, size_t P_I, int P_INEXT) {
     const char c = P_TEXT[P_I];
