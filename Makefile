@@ -36,7 +36,7 @@ bench: deps
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_CXX_FLAGS="-O1 -g" -DVESKO_SANITIZE=ON -DVESKO_FUZZ=ON -DVESKO_TESTS=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target $$(cut -d'|' -f1 $(FUZZ_DIR)/fuzzers.txt)
 	bash fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 format:
