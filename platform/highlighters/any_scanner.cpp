@@ -15,12 +15,6 @@ enum : int {
     stInTag = 4,
 };
 
-bool IsDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHexDigit(unsigned char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsAlnum(unsigned char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
 }
@@ -46,18 +40,7 @@ size_t NumberLength(std::string_view t, size_t i) {
             ++i;
         }
     }
-    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < n && (t[j] == '+' || t[j] == '-')) {
-            ++j;
-        }
-        if (j < n && IsDigit(t[j])) {
-            i = j;
-            while (i < n && IsDigit(t[i])) {
-                ++i;
-            }
-        }
-    }
+    i = uSkipExponent(t, i);
     return i - start;
 }
 

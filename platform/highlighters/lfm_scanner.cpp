@@ -6,12 +6,6 @@ namespace {
 
 enum : int { stNone = 0, stBinaryData = 1 };
 
-bool IsDigit(unsigned char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHexDigit(unsigned char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsIdentStart(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
 }
@@ -124,18 +118,7 @@ int TLfmScanner::Scan(std::string_view t, int P_INEXT, int P_ISTATE, uint8_t* st
                 while (i < n && (IsDigit(t[i]) || t[i] == '.')) {
                     ++i;
                 }
-                if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-                    size_t j = i + 1;
-                    if (j < n && (t[j] == '+' || t[j] == '-')) {
-                        ++j;
-                    }
-                    if (j < n && IsDigit(t[j])) {
-                        i = j;
-                        while (i < n && IsDigit(t[i])) {
-                            ++i;
-                        }
-                    }
-                }
+                i = uSkipExponent(t, i);
             }
             style = TLfmStyle::Number;
         } else if (IsIdentStart(c)) {

@@ -19,6 +19,31 @@ public:
                      std::vector<int>& P_LINESTATES) const = 0;
 };
 
+inline bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool IsHexDigit(unsigned char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Index after an exponent ("e", optional sign, digits) at P_I, or P_I when there is none.
+inline size_t uSkipExponent(std::string_view t, size_t i) {
+    const size_t n = t.size();
+    if (i < n && (t[i] == 'e' || t[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (t[j] == '+' || t[j] == '-')) {
+            ++j;
+        }
+        if (j < n && IsDigit(t[j])) {
+            i = j;
+            while (i < n && IsDigit(t[i])) {
+                ++i;
+            }
+        }
+    }
+    return i;
+}
+
 // Index of the first CR or LF at or after P_IFROM (the text's length when there is none).
 inline size_t uLineBreakFrom(std::string_view P_TEXT, size_t P_IFROM) {
     while (P_IFROM < P_TEXT.size() && P_TEXT[P_IFROM] != '\n' && P_TEXT[P_IFROM] != '\r') {
