@@ -120,6 +120,33 @@ TEST_F(Safety, KilledSaveLeavesOldOrNewContent) {
     EXPECT_EQ(PVT_Dir.Scratch(), std::vector<std::string>{});
 }
 
+TEST_F(Safety, KilledSaveOfAHardLinkedFileLeavesABackupThatTheNextSaveRemoves) {
+    const std::string saPath = PVT_Dir / "doc.txt";
+    const std::string saOld = saFilled(1024 * 1024, 'o');
+    const std::string saNew = saFilled(1536 * 1024 + 3, 'n');
+    WriteRaw(saPath, saOld);
+    ASSERT_EQ(link(saPath.c_str(), (PVT_Dir / "other-name.txt").c_str()), 0);
+    std::mt19937 rng(20240612);
+    int iBackupsSeen = 0;
+    for (int iRound = 0; iRound < 20; ++iRound) {
+        ASSERT_TRUE(bKillASaverAtRandom(saPath, saOld, saNew, rng))
+            << "the saving child stopped by itself";
+        // Rewritten in place, the file may be cut short by the kill; then a backup holds
+        // the content it had before.
+        bool bIntact = saReadRaw(saPath) == saOld || saReadRaw(saPath) == saNew;
+        for (const std::string& saName : PVT_Dir.Scratch()) {
+            const std::string saBackup = saReadRaw(PVT_Dir / saName);
+            bIntact = bIntact || saBackup == saOld || saBackup == saNew;
+            iBackupsSeen += saName.ends_with(".bak") ? 1 : 0;
+        }
+        ASSERT_TRUE(bIntact) << "round " << iRound << ": neither file nor backup is whole";
+    }
+    ASSERT_GT(iBackupsSeen, 0) << "no kill came while a backup existed";
+    EXPECT_TRUE(bSaveFile(saPath, saNew, 0, 1, PVT_u2, false));
+    EXPECT_EQ(saReadRaw(PVT_Dir / "other-name.txt"), saNew);
+    EXPECT_EQ(PVT_Dir.Scratch(), std::vector<std::string>{});
+}
+
 TEST_F(Safety, SymlinkTargetIsReplacedAndTheLinkKept) {
     ASSERT_EQ(mkdir((PVT_Dir / "real").c_str(), 0755), 0);
     WriteRaw(PVT_Dir / "real/target.txt", "old");
