@@ -1,6 +1,8 @@
 // File descriptors and path handling shared by loading and saving.
 #include "foundation/file_paths.h"
 
+#include "foundation/io_errors.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -15,6 +17,9 @@ namespace {
 constexpr int kMaxLinks = 40;
 // openat takes paths shorter than PATH_MAX; longer ones are opened piece by piece.
 constexpr size_t kMaxPiece = PATH_MAX - 256;
+// Folders are opened as handles that only name them: that needs search permission alone, so
+// a folder that may be searched but not listed (a 0711 home, a 0733 drop folder) works.
+constexpr int kFolderHandle = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 int iOpenDirAt(int P_IATFD, std::string P_SAPATH, UniqueFd& P_DIR) {
     UniqueFd at;
@@ -24,7 +29,7 @@ int iOpenDirAt(int P_IATFD, std::string P_SAPATH, UniqueFd& P_DIR) {
             return ENAMETOOLONG;
         }
         const int iFd = openat(at.bValid() ? at.Get() : P_IATFD, P_SAPATH.substr(0, uCut).c_str(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                               kFolderHandle);
         if (iFd < 0) {
             return errno;
         }
@@ -34,9 +39,8 @@ int iOpenDirAt(int P_IATFD, std::string P_SAPATH, UniqueFd& P_DIR) {
         }
         P_SAPATH.erase(0, uCut);
     }
-    const int iFd =
-        openat(at.bValid() ? at.Get() : P_IATFD, P_SAPATH.empty() ? "." : P_SAPATH.c_str(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int iFd = openat(at.bValid() ? at.Get() : P_IATFD,
+                           P_SAPATH.empty() ? "." : P_SAPATH.c_str(), kFolderHandle);
     if (iFd < 0) {
         return errno;
     }
@@ -145,6 +149,55 @@ int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST) {
 
 std::string saProcPath(const DirEntryRef& P_REF) {
     return "/proc/self/fd/" + std::to_string(P_REF.Dir.Get()) + "/" + P_REF.saName;
+}
+
+int iOpenRegularFile(const DirEntryRef& P_REF, int P_IFLAGS, UniqueFd& P_FD, struct stat& P_ST) {
+    // Non-blocking, so that opening a pipe never waits for its other end; the flag is dropped
+    // again once the file is known to be a regular one.
+    const int iFd = openat(P_REF.Dir.Get(), P_REF.saName.empty() ? "." : P_REF.saName.c_str(),
+                           P_IFLAGS | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (iFd < 0) {
+        return errno;
+    }
+    UniqueFd fd(iFd);
+    if (fstat(iFd, &P_ST) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(P_ST.st_mode)) {
+        return EISDIR;
+    }
+    if (!S_ISREG(P_ST.st_mode)) {
+        return kNotARegularFile;
+    }
+    const int iFlags = fcntl(iFd, F_GETFL);
+    if (iFlags < 0 || fcntl(iFd, F_SETFL, iFlags & ~O_NONBLOCK) != 0) {
+        return errno;
+    }
+    P_FD = std::move(fd);
+    return 0;
+}
+
+int iOpenFolderContents(const UniqueFd& P_DIR, UniqueFd& P_CONTENTS) {
+    const int iFd = openat(P_DIR.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (iFd < 0) {
+        return errno;
+    }
+    P_CONTENTS = UniqueFd(iFd);
+    return 0;
+}
+
+std::string saPathInFolder(const UniqueFd& P_DIR, const std::string& P_SANAME) {
+    std::vector<char> aBuf(PATH_MAX + 1);
+    const std::string saLink = "/proc/self/fd/" + std::to_string(P_DIR.Get());
+    const ssize_t iLen = readlink(saLink.c_str(), aBuf.data(), aBuf.size());
+    if (iLen <= 0 || static_cast<size_t>(iLen) >= aBuf.size()) {
+        return P_SANAME;
+    }
+    std::string saPath(aBuf.data(), static_cast<size_t>(iLen));
+    if (saPath.back() != '/') {
+        saPath += '/';
+    }
+    return saPath + P_SANAME;
 }
 
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {

@@ -27,20 +27,27 @@ private:
     int PVT_iFd = -1;
 };
 
-// A directory, opened, and a name inside it.
+// A folder, held by a handle that names it (enough for the *at calls, not for listing or
+// flushing it: see iOpenFolderContents), and a name inside it.
 struct DirEntryRef {
     UniqueFd Dir;
     std::string saName;
 };
 
 // Opens the folder part of P_SAPATH (the current folder when it has none) and keeps the final
-// name. Returns 0 or errno; a missing folder gives ENOTDIR so that it reads as "path not
-// found" rather than "file not found".
+// name. Only search permission on the folders is needed. Returns 0 or errno; a missing folder gives
+// ENOTDIR so that it reads as "path not found" rather than "file not found".
 int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF);
 
 // Follows P_REF through symbolic links to the entry that writing the path would change.
 // P_BEXISTS/P_ST describe that entry. Returns 0 or errno.
 int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST);
+
+// Opens the entry of P_REF (the folder itself when the name is empty) with the open flags
+// P_IFLAGS, never waiting for a pipe's other end or a device, and accepts only a regular file:
+// a folder gives EISDIR, anything else kNotARegularFile. P_ST receives the file's status.
+// Returns 0 or errno.
+int iOpenRegularFile(const DirEntryRef& P_REF, int P_IFLAGS, UniqueFd& P_FD, struct stat& P_ST);
 
 // Writes all of P_SADATA at the descriptor's position (pwrite from P_I8OFFSET when it is not
 // negative), resuming after short writes. Returns 0 or errno.
@@ -53,3 +60,11 @@ int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA);
 
 // A path through /proc that names P_REF for calls without an *at form (extended attributes).
 std::string saProcPath(const DirEntryRef& P_REF);
+
+// Opens the folder behind the handle P_DIR for listing or flushing it. Returns 0 or errno
+// (EACCES for a folder that may be searched but not read).
+int iOpenFolderContents(const UniqueFd& P_DIR, UniqueFd& P_CONTENTS);
+
+// The absolute path of P_SANAME in the folder P_DIR, for telling the user where a file is;
+// the bare name when the folder's path is unknown.
+std::string saPathInFolder(const UniqueFd& P_DIR, const std::string& P_SANAME);

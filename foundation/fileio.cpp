@@ -20,50 +20,29 @@ std::mutex gInitMutex;
 TSFILEIO_SETTINGS grTSFileIO{false, 0, 0, 0};
 std::atomic<TSFILEIO_PAUSE> gpfnPause{&Yield};
 
-int iOpenForReading(const std::string& P_SA, UniqueFd& P_FD) {
+// Opens P_SA for reading; P_ST receives the file's status.
+int iOpenFileForReading(const std::string& P_SA, UniqueFd& P_FD, struct stat& P_ST) {
     DirEntryRef ref;
     const int iErr = iOpenParent(P_SA, ref);
-    if (iErr != 0) {
-        return iErr;
-    }
-    const int iFd = openat(ref.Dir.Get(), ref.saName.empty() ? "." : ref.saName.c_str(),
-                           O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (iFd < 0) {
-        return errno;
-    }
-    P_FD = UniqueFd(iFd);
-    return 0;
+    return iErr != 0 ? iErr : iOpenRegularFile(ref, O_RDONLY, P_FD, P_ST);
 }
 
 int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool& P_BOPENED) {
     P_BOPENED = false;
     DirEntryRef ref;
     int iErr = iOpenParent(P_SAFILENAME, ref);
+    UniqueFd fd;
+    struct stat st {};
+    if (iErr == 0) {
+        iErr = iOpenRegularFile(ref, O_WRONLY | O_APPEND | O_CREAT, fd, st);
+    }
     if (iErr != 0) {
         return iErr;
     }
-    const int iFd = openat(ref.Dir.Get(), ref.saName.empty() ? "." : ref.saName.c_str(),
-                           O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (iFd < 0) {
-        return errno;
-    }
     P_BOPENED = true;
-    UniqueFd fd(iFd);
     iErr = iWriteAll(fd.Get(), P_SAFILEDATA);
     const int iCloseErr = fd.iClose();
     return iErr != 0 ? iErr : iCloseErr;
-}
-
-// Opens P_SA for reading and refuses a folder; P_ST receives the file's status.
-int iOpenFileForReading(const std::string& P_SA, UniqueFd& P_FD, struct stat& P_ST) {
-    int iErr = iOpenForReading(P_SA, P_FD);
-    if (iErr == 0 && fstat(P_FD.Get(), &P_ST) != 0) {
-        iErr = errno;
-    }
-    if (iErr == 0 && S_ISDIR(P_ST.st_mode)) {
-        iErr = EISDIR;
-    }
-    return iErr;
 }
 
 } // namespace
@@ -77,7 +56,7 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
     if (iErr == 0) {
         posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
         try {
-            iErr = iReadAll(fd.Get(), S_ISREG(st.st_mode) ? st.st_size : 0, P_SADATA);
+            iErr = iReadAll(fd.Get(), st.st_size, P_SADATA);
         } catch (const std::bad_alloc&) {
             P_SADATA.clear();
             iErr = ENOMEM;
@@ -96,7 +75,10 @@ bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT) {
 
 bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
-               bool P_BAPPEND) {
+               bool P_BAPPEND, std::string* P_LPSAKEPTBACKUP) {
+    if (P_LPSAKEPTBACKUP != nullptr) {
+        P_LPSAKEPTBACKUP->clear();
+    }
     const uint32_t u4Delay =
         P_IRETRYDELAYINMSECS > 0 ? static_cast<uint32_t>(P_IRETRYDELAYINMSECS) : 0;
     for (int64_t i8Retry = 0;;) {
@@ -110,6 +92,9 @@ bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
             bOpened = iErr == 0;
             if (bOpened) {
                 iErr = replacer.iCommit(P_SAFILEDATA);
+                if (P_LPSAKEPTBACKUP != nullptr) {
+                    *P_LPSAKEPTBACKUP = replacer.saKeptBackup();
+                }
             }
         }
         P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Write);

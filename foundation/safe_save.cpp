@@ -1,8 +1,10 @@
 // Replacing a file's whole content without ever leaving a damaged file.
 #include "foundation/safe_save.h"
 
-#include <atomic>
+#include "foundation/io_errors.h"
+
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,11 +17,53 @@
 
 namespace {
 
-std::atomic<unsigned> gu4ScratchCounter{0};
+// Scratch names taken by leftovers that one save passes over before it gives up.
+constexpr unsigned kMaxScratchNames = 1000;
 
-int iFlushFolder(int P_IDIRFD) {
+uint32_t u4Fnv1a(std::string_view P_SA) {
+    uint32_t u4Hash = 2166136261u;
+    for (const char c : P_SA) {
+        u4Hash = (u4Hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return u4Hash;
+}
+
+std::string saHex8(uint32_t P_U4) {
+    char aBuf[9];
+    std::snprintf(aBuf, sizeof aBuf, "%08x", P_U4);
+    return aBuf;
+}
+
+// Where a process id means something: the host (folders are shared over the network), the boot
+// (ids are reused after a restart) and the process-id namespace (containers share a host).
+std::string saMachineTag() {
+    char aBuf[256] = {};
+    std::string saWhere;
+    if (gethostname(aBuf, sizeof aBuf - 1) == 0) {
+        saWhere = aBuf;
+    }
+    saWhere += '\0';
+    const int iFd = open("/proc/sys/kernel/random/boot_id", O_RDONLY | O_CLOEXEC);
+    if (iFd >= 0) {
+        const ssize_t iLen = read(iFd, aBuf, sizeof aBuf);
+        close(iFd);
+        saWhere.append(aBuf, iLen > 0 ? static_cast<size_t>(iLen) : 0);
+    }
+    saWhere += '\0';
+    const ssize_t iLen = readlink("/proc/self/ns/pid", aBuf, sizeof aBuf);
+    saWhere.append(aBuf, iLen > 0 ? static_cast<size_t>(iLen) : 0);
+    return saHex8(u4Fnv1a(saWhere));
+}
+
+int iFlushFolder(const UniqueFd& P_DIR) {
+    // A folder that may be searched but not read cannot be opened to be flushed; its new entry
+    // then reaches the disk with the file system's next flush.
+    UniqueFd contents;
+    if (iOpenFolderContents(P_DIR, contents) != 0) {
+        return 0;
+    }
     // Some file systems cannot flush a folder; that is no failure of the save.
-    if (fsync(P_IDIRFD) != 0 && errno != EINVAL && errno != EROFS) {
+    if (fsync(contents.Get()) != 0 && errno != EINVAL && errno != EROFS) {
         return errno;
     }
     return 0;
@@ -51,35 +95,33 @@ void CopyExtendedAttributes(const std::string& P_SAFROM, int P_ITOFD) {
     }
 }
 
+bool bEndsWith(const std::string& P_SA, std::string_view P_SAEND) {
+    return P_SA.size() >= P_SAEND.size() &&
+           P_SA.compare(P_SA.size() - P_SAEND.size(), P_SAEND.size(), P_SAEND) == 0;
+}
+
 } // namespace
 
 SafeFileReplacer::~SafeFileReplacer() {
-    PVT_Fd.iClose();
-    if (!PVT_saTempName.empty()) {
-        unlinkat(PVT_Target.Dir.Get(), PVT_saTempName.c_str(), 0);
-    }
+    PVT_DropTemp();
 }
 
 std::string SafeFileReplacer::saScratchPrefix(const std::string& P_SANAME) {
     // A hash of the name keeps scratch names short next to a name of 255 bytes.
-    uint32_t u4Hash = 2166136261u;
-    for (const char c : P_SANAME) {
-        u4Hash = (u4Hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    char aBuf[24];
-    std::snprintf(aBuf, sizeof aBuf, ".~%08x-", u4Hash);
-    return aBuf;
+    return ".~" + saHex8(u4Fnv1a(P_SANAME)) + "-";
 }
 
-std::string SafeFileReplacer::PVT_saScratchName(const char* P_SZSUFFIX) const {
-    return saScratchPrefix(PVT_Target.saName) + std::to_string(getpid()) + "-" +
-           std::to_string(gu4ScratchCounter++) + P_SZSUFFIX;
+std::string SafeFileReplacer::saScratchName(const std::string& P_SANAME, long P_IPID,
+                                            unsigned P_U4SEQ, const char* P_SZSUFFIX) {
+    return saScratchPrefix(P_SANAME) + saMachineTag() + "-" + std::to_string(P_IPID) + "-" +
+           std::to_string(P_U4SEQ) + P_SZSUFFIX;
 }
 
 int SafeFileReplacer::iOpen(const std::string& P_SAFILENAME) {
-    PVT_Fd.iClose();
-    PVT_saTempName.clear();
+    PVT_DropTemp();
+    PVT_saKeptBackup.clear();
     PVT_Target = DirEntryRef();
+    PVT_bInPlace = false;
     int iErr = iOpenParent(P_SAFILENAME, PVT_Target);
     if (iErr == 0) {
         iErr = iResolveLinks(PVT_Target, PVT_bExists, PVT_St);
@@ -87,70 +129,86 @@ int SafeFileReplacer::iOpen(const std::string& P_SAFILENAME) {
     if (iErr != 0) {
         return iErr;
     }
-    const int iDir = PVT_Target.Dir.Get();
-    const char* szName = PVT_Target.saName.c_str();
     if (PVT_bExists) {
         if (S_ISDIR(PVT_St.st_mode)) {
             return EISDIR;
         }
+        if (!S_ISREG(PVT_St.st_mode)) {
+            return kNotARegularFile;
+        }
         // Renaming over a file ignores its own permissions, so check them as an open would.
-        if (faccessat(iDir, szName, W_OK, AT_EACCESS) != 0) {
+        if (faccessat(PVT_Target.Dir.Get(), PVT_Target.saName.c_str(), W_OK, AT_EACCESS) != 0) {
             return errno;
         }
-        if (!S_ISREG(PVT_St.st_mode)) {
-            PVT_Mode = Mode::Direct;
-        } else if (PVT_St.st_nlink > 1) {
-            PVT_Mode = Mode::InPlace;
-        } else {
-            PVT_Mode = Mode::Replace;
+        if (PVT_St.st_nlink > 1) {
+            return PVT_iOpenInPlace();
         }
-    } else {
-        PVT_Mode = Mode::Replace;
     }
-    if (PVT_Mode == Mode::Replace) {
-        const std::string saTemp = PVT_saScratchName(".tmp");
-        const int iFd = openat(iDir, saTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                               PVT_bExists ? 0600 : 0666);
+    iErr = PVT_iCreateScratch(".tmp", PVT_bExists ? 0600 : 0666, PVT_Fd, PVT_saTempName);
+    if (iErr == 0 && PVT_bExists && !PVT_bTempTakesTheOwner()) {
+        // A new file would belong to this user: keep the file, and so its owner.
+        PVT_DropTemp();
+        return PVT_iOpenInPlace();
+    }
+    // A writable file in a folder that takes no new files can still be rewritten in place.
+    if (PVT_bExists && (iErr == EACCES || iErr == EPERM)) {
+        return PVT_iOpenInPlace();
+    }
+    return iErr;
+}
+
+int SafeFileReplacer::PVT_iOpenInPlace() {
+    PVT_bInPlace = true;
+    return iOpenRegularFile(PVT_Target, O_RDWR, PVT_Fd, PVT_St);
+}
+
+// Gives the temporary file the target's owner and group, as far as the process may.
+bool SafeFileReplacer::PVT_bTempTakesTheOwner() {
+    const int iFd = PVT_Fd.Get();
+    if (fchown(iFd, PVT_St.st_uid, PVT_St.st_gid) != 0) {
+        fchown(iFd, static_cast<uid_t>(-1), PVT_St.st_gid);
+    }
+    struct stat st {};
+    return fstat(iFd, &st) == 0 && st.st_uid == PVT_St.st_uid && st.st_gid == PVT_St.st_gid;
+}
+
+void SafeFileReplacer::PVT_DropTemp() {
+    PVT_Fd.iClose();
+    if (!PVT_saTempName.empty()) {
+        unlinkat(PVT_Target.Dir.Get(), PVT_saTempName.c_str(), 0);
+        PVT_saTempName.clear();
+    }
+}
+
+// Creates a scratch file under the first free number: a name can be left by an earlier process
+// that had the same process id.
+int SafeFileReplacer::PVT_iCreateScratch(const char* P_SZSUFFIX, mode_t P_UMODE, UniqueFd& P_FD,
+                                         std::string& P_SANAME) const {
+    for (unsigned u = 0; u < kMaxScratchNames; ++u) {
+        const std::string saName = saScratchName(PVT_Target.saName, getpid(), u, P_SZSUFFIX);
+        const int iFd = openat(PVT_Target.Dir.Get(), saName.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, P_UMODE);
         if (iFd >= 0) {
-            PVT_Fd = UniqueFd(iFd);
-            PVT_saTempName = saTemp;
+            P_FD = UniqueFd(iFd);
+            P_SANAME = saName;
             return 0;
         }
-        // A writable file in a folder that takes no new files can still be rewritten in place.
-        if (!PVT_bExists || (errno != EACCES && errno != EPERM)) {
+        if (errno != EEXIST) {
             return errno;
         }
-        PVT_Mode = Mode::InPlace;
     }
-    const int iFd =
-        openat(iDir, szName,
-               (PVT_Mode == Mode::Direct ? O_WRONLY | O_TRUNC : O_RDWR) | O_CLOEXEC | O_NOCTTY);
-    if (iFd < 0) {
-        return errno;
-    }
-    PVT_Fd = UniqueFd(iFd);
-    return 0;
+    return EEXIST;
 }
 
 int SafeFileReplacer::iCommit(std::string_view P_SADATA) {
-    switch (PVT_Mode) {
-    case Mode::Replace:
-        return PVT_iCommitReplace(P_SADATA);
-    case Mode::InPlace:
-        return PVT_iCommitInPlace(P_SADATA);
-    case Mode::Direct:
-        break;
-    }
-    const int iErr = iWriteAll(PVT_Fd.Get(), P_SADATA);
-    const int iCloseErr = PVT_Fd.iClose();
-    return iErr != 0 ? iErr : iCloseErr;
+    return PVT_bInPlace ? PVT_iCommitInPlace(P_SADATA) : PVT_iCommitReplace(P_SADATA);
 }
 
 int SafeFileReplacer::PVT_iCommitReplace(std::string_view P_SADATA) {
     const int iDir = PVT_Target.Dir.Get();
     int iErr = iWriteAll(PVT_Fd.Get(), P_SADATA);
     if (iErr == 0 && PVT_bExists) {
-        iErr = PVT_iCopyAttributes();
+        iErr = PVT_iCopyModeAndAttributes();
     }
     if (iErr == 0 && fsync(PVT_Fd.Get()) != 0) {
         iErr = errno;
@@ -162,33 +220,26 @@ int SafeFileReplacer::PVT_iCommitReplace(std::string_view P_SADATA) {
     bool bRenameRefused = false;
     if (iErr == 0 && renameat(iDir, PVT_saTempName.c_str(), iDir, PVT_Target.saName.c_str()) != 0) {
         iErr = errno;
-        bRenameRefused = iErr == EPERM || iErr == EACCES;
+        // A sticky folder refuses to replace another user's file that this user may still
+        // write, and a file that is a mount point (a bind-mounted file, as in containers)
+        // cannot be replaced at all: rewrite those in place.
+        bRenameRefused = iErr == EPERM || iErr == EACCES || iErr == EBUSY;
     }
     if (iErr != 0) {
-        unlinkat(iDir, PVT_saTempName.c_str(), 0);
-        PVT_saTempName.clear();
-        // A sticky folder refuses to replace another user's file that this user may still
-        // write: rewrite that one in place.
-        if (bRenameRefused && PVT_bExists) {
-            const int iFd = openat(iDir, PVT_Target.saName.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-            if (iFd >= 0) {
-                PVT_Fd = UniqueFd(iFd);
-                return PVT_iCommitInPlace(P_SADATA);
-            }
+        PVT_DropTemp();
+        if (bRenameRefused && PVT_bExists && PVT_iOpenInPlace() == 0) {
+            return PVT_iCommitInPlace(P_SADATA);
         }
         return iErr;
     }
     PVT_saTempName.clear();
-    iErr = iFlushFolder(iDir);
-    PVT_RemoveStaleTemps();
+    iErr = iFlushFolder(PVT_Target.Dir);
+    PVT_RemoveLeftovers();
     return iErr;
 }
 
-int SafeFileReplacer::PVT_iCopyAttributes() {
-    // Owner first: changing it clears set-user-ID bits that the mode then restores.
-    if (fchown(PVT_Fd.Get(), PVT_St.st_uid, PVT_St.st_gid) != 0) {
-        fchown(PVT_Fd.Get(), static_cast<uid_t>(-1), PVT_St.st_gid);
-    }
+int SafeFileReplacer::PVT_iCopyModeAndAttributes() {
+    // After the data: writing clears set-user-ID bits (and so did the change of owner).
     if (fchmod(PVT_Fd.Get(), PVT_St.st_mode & 07777) != 0) {
         return errno;
     }
@@ -205,11 +256,9 @@ int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
         return iErr;
     }
     // The backup outlives a killed process, so the old content can always be recovered.
-    std::string saBackup = PVT_saScratchName(".bak");
-    const int iBakFd =
-        openat(iDir, saBackup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (iBakFd >= 0) {
-        UniqueFd bak(iBakFd);
+    UniqueFd bak;
+    std::string saBackup;
+    if (PVT_iCreateScratch(".bak", 0600, bak, saBackup) == 0) {
         iErr = iWriteAll(bak.Get(), saOld);
         if (iErr == 0 && fsync(bak.Get()) != 0) {
             iErr = errno;
@@ -218,15 +267,13 @@ int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
             iErr = bak.iClose();
         }
         if (iErr == 0) {
-            iErr = iFlushFolder(iDir);
+            iErr = iFlushFolder(PVT_Target.Dir);
         }
         if (iErr != 0) {
             unlinkat(iDir, saBackup.c_str(), 0);
             return iErr;
         }
-    } else {
-        saBackup.clear(); // the folder takes no new files: the copy in memory has to do
-    }
+    } // else the folder takes no new files: the copy in memory has to do
     const auto iRewrite = [iFd](std::string_view P_SA) {
         int iRes = iWriteAll(iFd, P_SA, 0);
         if (iRes == 0 && ftruncate(iFd, static_cast<off_t>(P_SA.size())) != 0) {
@@ -243,40 +290,70 @@ int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
     if (iErr == 0) {
         iErr = iCloseErr;
     }
-    if (bRestored && !saBackup.empty()) {
-        unlinkat(iDir, saBackup.c_str(), 0);
+    if (!saBackup.empty()) {
+        if (bRestored) {
+            unlinkat(iDir, saBackup.c_str(), 0);
+        } else {
+            PVT_KeepBackup(saBackup);
+        }
+    }
+    if (iErr == 0) {
+        PVT_RemoveLeftovers();
     }
     return iErr;
 }
 
-// Temporary files of this target left by a process that died while saving.
-void SafeFileReplacer::PVT_RemoveStaleTemps() {
-    const int iDup = fcntl(PVT_Target.Dir.Get(), F_DUPFD_CLOEXEC, 0);
-    if (iDup < 0) {
+// The file is damaged and the backup holds its previous content: the backup gets a name that
+// no leftover sweep removes, the file's own name with "~" where that is free, and the user is
+// told where it is.
+void SafeFileReplacer::PVT_KeepBackup(const std::string& P_SABACKUP) {
+    const int iDir = PVT_Target.Dir.Get();
+    std::string saKept = P_SABACKUP;
+    const std::string saCandidates[] = {PVT_Target.saName + "~",
+                                        P_SABACKUP.substr(0, P_SABACKUP.size() - 4) + ".kept"};
+    for (const std::string& saName : saCandidates) {
+        // A link, unlike a rename, never replaces a file that has the name already.
+        if (linkat(iDir, P_SABACKUP.c_str(), iDir, saName.c_str(), 0) == 0) {
+            unlinkat(iDir, P_SABACKUP.c_str(), 0);
+            saKept = saName;
+            break;
+        }
+    }
+    PVT_saKeptBackup = saPathInFolder(PVT_Target.Dir, saKept);
+}
+
+// Scratch files of this target that savers left when they died. Only those made on this host
+// and boot are looked at: a process id from anywhere else says nothing about its process. A
+// folder that may be searched but not read is not swept.
+void SafeFileReplacer::PVT_RemoveLeftovers() {
+    UniqueFd contents;
+    if (iOpenFolderContents(PVT_Target.Dir, contents) != 0) {
         return;
     }
-    DIR* pDir = fdopendir(iDup);
+    DIR* pDir = fdopendir(contents.Get());
     if (pDir == nullptr) {
-        close(iDup);
         return;
     }
-    const std::string saPrefix = saScratchPrefix(PVT_Target.saName);
-    const std::string saOwnPid = std::to_string(getpid());
+    contents.Release();
+    const std::string saOurs = saScratchPrefix(PVT_Target.saName) + saMachineTag() + "-";
+    const pid_t iOwnPid = getpid();
     while (const dirent* pEnt = readdir(pDir)) {
         const std::string saName = pEnt->d_name;
-        if (saName.size() < saPrefix.size() + 5 ||
-            saName.compare(0, saPrefix.size(), saPrefix) != 0 ||
-            saName.compare(saName.size() - 4, 4, ".tmp") != 0) {
+        if (saName.compare(0, saOurs.size(), saOurs) != 0 ||
+            !(bEndsWith(saName, ".tmp") || bEndsWith(saName, ".bak"))) {
             continue;
         }
-        const size_t uPidEnd = saName.find('-', saPrefix.size());
-        const std::string saPid = saName.substr(saPrefix.size(), uPidEnd - saPrefix.size());
-        const long iPid = std::strtol(saPid.c_str(), nullptr, 10);
-        if (saPid == saOwnPid || iPid <= 0 || kill(static_cast<pid_t>(iPid), 0) == 0 ||
-            errno != ESRCH) {
+        const char* szPid = saName.c_str() + saOurs.size();
+        char* szEnd = nullptr;
+        errno = 0;
+        const long iPid = std::strtol(szPid, &szEnd, 10);
+        if (szEnd == szPid || *szEnd != '-' || errno != 0 || iPid <= 0 || iPid > INT_MAX ||
+            iPid == iOwnPid) {
             continue;
         }
-        unlinkat(PVT_Target.Dir.Get(), saName.c_str(), 0);
+        if (kill(static_cast<pid_t>(iPid), 0) != 0 && errno == ESRCH) {
+            unlinkat(PVT_Target.Dir.Get(), saName.c_str(), 0);
+        }
     }
     closedir(pDir);
 }

@@ -1,5 +1,6 @@
 // Saving never damages a file: full disks, killed processes, links, file attributes and long
 // names.
+#include "child_process.h"
 #include "foundation/fileio.h"
 #include "pause_counter.h"
 #include "temp_dir.h"
@@ -62,6 +63,44 @@ TEST_F(Safety, FullDiskKeepsTheOldContent) {
     umount2(saMount.c_str(), MNT_DETACH);
 }
 
+// Starts a child that saves P_SANEW and P_SAOLD alternately over P_SAPATH, lets a random number
+// of its saves start and kills it after a random spin. False when the child was not killed.
+bool bKillASaverAtRandom(const std::string& P_SAPATH, const std::string& P_SAOLD,
+                         const std::string& P_SANEW, std::mt19937& P_RNG) {
+    int aPipe[2];
+    if (pipe(aPipe) != 0) {
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // Announces each save before it starts.
+        close(aPipe[0]);
+        uint16_t u2;
+        for (int i = 0;; ++i) {
+            const char c = 's';
+            if (write(aPipe[1], &c, 1) != 1) {
+                _exit(2);
+            }
+            if (!bSaveFile(P_SAPATH, i % 2 == 0 ? P_SANEW : P_SAOLD, 0, 0, u2, false)) {
+                _exit(1);
+            }
+        }
+    }
+    close(aPipe[1]);
+    const int iSaves = 1 + static_cast<int>(P_RNG() % 3);
+    char c;
+    for (int i = 0; i < iSaves && read(aPipe[0], &c, 1) == 1; ++i) {
+    }
+    for (unsigned u = P_RNG() % 20000; u > 0; --u) {
+        sched_yield();
+    }
+    kill(pid, SIGKILL);
+    int iStatus = 0;
+    waitpid(pid, &iStatus, 0);
+    close(aPipe[0]);
+    return WIFSIGNALED(iStatus);
+}
+
 TEST_F(Safety, KilledSaveLeavesOldOrNewContent) {
     const std::string saPath = PVT_Dir / "doc.txt";
     const std::string saOld = saFilled(1024 * 1024, 'o');
@@ -69,39 +108,8 @@ TEST_F(Safety, KilledSaveLeavesOldOrNewContent) {
     WriteRaw(saPath, saOld);
     std::mt19937 rng(20240611);
     for (int iRound = 0; iRound < 50; ++iRound) {
-        int aPipe[2];
-        ASSERT_EQ(pipe(aPipe), 0);
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // Alternates the two contents until killed, announcing each save.
-            close(aPipe[0]);
-            uint16_t u2;
-            for (int i = 0;; ++i) {
-                const char c = 's';
-                if (write(aPipe[1], &c, 1) != 1) {
-                    _exit(2);
-                }
-                if (!bSaveFile(saPath, i % 2 == 0 ? saNew : saOld, 0, 0, u2, false)) {
-                    _exit(1);
-                }
-            }
-        }
-        close(aPipe[1]);
-        // Let a random number of saves start, then kill after a random spin.
-        const int iSaves = 1 + static_cast<int>(rng() % 3);
-        char c;
-        for (int i = 0; i < iSaves && read(aPipe[0], &c, 1) == 1; ++i) {
-        }
-        for (unsigned u = rng() % 20000; u > 0; --u) {
-            sched_yield();
-        }
-        kill(pid, SIGKILL);
-        int iStatus = 0;
-        ASSERT_EQ(waitpid(pid, &iStatus, 0), pid);
-        close(aPipe[0]);
-        ASSERT_TRUE(WIFSIGNALED(iStatus))
-            << "the saving child stopped by itself, status " << iStatus;
+        ASSERT_TRUE(bKillASaverAtRandom(saPath, saOld, saNew, rng))
+            << "the saving child stopped by itself";
         const std::string saNow = saReadRaw(saPath);
         ASSERT_TRUE(saNow == saOld || saNow == saNew)
             << "round " << iRound << ": damaged file of " << saNow.size() << " bytes";
@@ -109,6 +117,33 @@ TEST_F(Safety, KilledSaveLeavesOldOrNewContent) {
     // A completed save leaves no scratch file, also none of the killed savers.
     EXPECT_TRUE(bSaveFile(saPath, saNew, 0, 1, PVT_u2, false));
     EXPECT_EQ(saReadRaw(saPath), saNew);
+    EXPECT_EQ(PVT_Dir.Scratch(), std::vector<std::string>{});
+}
+
+TEST_F(Safety, KilledSaveOfAHardLinkedFileLeavesABackupThatTheNextSaveRemoves) {
+    const std::string saPath = PVT_Dir / "doc.txt";
+    const std::string saOld = saFilled(1024 * 1024, 'o');
+    const std::string saNew = saFilled(1536 * 1024 + 3, 'n');
+    WriteRaw(saPath, saOld);
+    ASSERT_EQ(link(saPath.c_str(), (PVT_Dir / "other-name.txt").c_str()), 0);
+    std::mt19937 rng(20240612);
+    int iBackupsSeen = 0;
+    for (int iRound = 0; iRound < 20; ++iRound) {
+        ASSERT_TRUE(bKillASaverAtRandom(saPath, saOld, saNew, rng))
+            << "the saving child stopped by itself";
+        // Rewritten in place, the file may be cut short by the kill; then a backup holds
+        // the content it had before.
+        bool bIntact = saReadRaw(saPath) == saOld || saReadRaw(saPath) == saNew;
+        for (const std::string& saName : PVT_Dir.Scratch()) {
+            const std::string saBackup = saReadRaw(PVT_Dir / saName);
+            bIntact = bIntact || saBackup == saOld || saBackup == saNew;
+            iBackupsSeen += saName.ends_with(".bak") ? 1 : 0;
+        }
+        ASSERT_TRUE(bIntact) << "round " << iRound << ": neither file nor backup is whole";
+    }
+    ASSERT_GT(iBackupsSeen, 0) << "no kill came while a backup existed";
+    EXPECT_TRUE(bSaveFile(saPath, saNew, 0, 1, PVT_u2, false));
+    EXPECT_EQ(saReadRaw(PVT_Dir / "other-name.txt"), saNew);
     EXPECT_EQ(PVT_Dir.Scratch(), std::vector<std::string>{});
 }
 
@@ -205,21 +240,6 @@ TEST_F(Safety, FolderThatTakesNoNewFilesIsWrittenInPlace) {
     EXPECT_EQ(saReadRaw(saPath), "new content");
 }
 
-// Runs P_FN in a child process as the unprivileged user "nobody" and returns its exit code,
-// or -1 when the user cannot be switched.
-template <typename F> int iRunAsNobody(F P_FN) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) {
-            _exit(255);
-        }
-        _exit(P_FN());
-    }
-    int iStatus = 0;
-    waitpid(pid, &iStatus, 0);
-    return WIFEXITED(iStatus) && WEXITSTATUS(iStatus) != 255 ? WEXITSTATUS(iStatus) : -1;
-}
-
 TEST_F(Safety, StickyFolderOfAnotherUserIsWrittenInPlace) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "needs root to act as a second user";
@@ -231,14 +251,15 @@ TEST_F(Safety, StickyFolderOfAnotherUserIsWrittenInPlace) {
     const std::string saPath = saSticky + "/root_owned.txt";
     WriteRaw(saPath, "old");
     ASSERT_EQ(chmod(saPath.c_str(), 0666), 0);
-    const int iRes = iRunAsNobody([&] {
-        uint16_t u2 = 0;
-        return bSaveFile(saPath, "written by nobody", 0, 0, u2, false) ? 0 : 100 + u2;
-    });
-    if (iRes == -1) {
-        GTEST_SKIP() << "cannot switch to the user nobody";
-    }
-    EXPECT_EQ(iRes, 0);
+    const std::string saReport = saRunInChild(
+        [&] {
+            uint16_t u2 = 0;
+            return bSaveFile(saPath, "written by nobody", 0, 0, u2, false)
+                       ? std::string()
+                       : "save failed with " + std::to_string(u2);
+        },
+        &kNobody);
+    EXPECT_EQ(saReport, "");
     EXPECT_EQ(saReadRaw(saPath), "written by nobody");
     struct stat st {};
     ASSERT_EQ(stat(saPath.c_str(), &st), 0);
@@ -254,19 +275,15 @@ TEST_F(Safety, ReadOnlyBitsStopAnOrdinaryUser) {
     const std::string saPath = PVT_Dir / "ro.txt";
     WriteRaw(saPath, "keep");
     ASSERT_EQ(chmod(saPath.c_str(), 0444), 0);
-    // Exit code: the I/O result, or 200 + attempts when the attempts are wrong.
-    const int iRes = iRunAsNobody([&] {
-        uint16_t u2 = 0;
-        const bool bOk = bSaveFile(saPath, "x", 2, 1, u2, false);
-        if (PauseCounter::Pauses().size() != 3) {
-            return 200 + static_cast<int>(PauseCounter::Pauses().size());
-        }
-        return bOk ? 0 : static_cast<int>(u2);
-    });
-    if (iRes == -1) {
-        GTEST_SKIP() << "cannot switch to the user nobody";
-    }
-    EXPECT_EQ(iRes, 5);
+    const std::string saReport = saRunInChild(
+        [&] {
+            uint16_t u2 = 0;
+            const bool bOk = bSaveFile(saPath, "x", 2, 1, u2, false);
+            return "saved " + std::to_string(bOk) + ", code " + std::to_string(u2) + ", " +
+                   std::to_string(PauseCounter::Pauses().size()) + " pauses";
+        },
+        &kNobody);
+    EXPECT_EQ(saReport, "saved 0, code 5, 3 pauses");
     EXPECT_EQ(saReadRaw(saPath), "keep");
     EXPECT_TRUE(PVT_Dir.Scratch().empty());
 }
