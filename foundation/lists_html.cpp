@@ -109,11 +109,12 @@ std::string VFC_XDL::saHTMLTable(const std::string& P_SATABLETAGINSERT, bool P_B
     }
     sa += "<tbody>";
     if (iItems == 0) {
-        int32_t iShown = 0;
+        // Every column kind with a position counts, including those placed past the eighth.
+        int32_t iPlaced = 0;
         for (const Column& c : cols) {
-            iShown += (c.iPos >= 1 && c.iPos <= 8) ? 1 : 0;
+            iPlaced += c.iPos > 0 ? 1 : 0;
         }
-        sa += "<tr class=\"r1\"><td colspan=\"" + std::to_string(iShown + 1) +
+        sa += "<tr class=\"r1\"><td colspan=\"" + std::to_string(iPlaced + 1) +
               "\" align=\"center\">No Data</td></tr>";
     } else {
         for (bool bMore = MoveFirst(); bMore; bMore = MoveNext()) {

@@ -2,9 +2,14 @@
 #include "foundation/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
+
+// Padding never builds a text longer than a 32-bit count can make (saRepeatChar's limit): a
+// column beyond it is out of range, not a request for gigabytes of blanks.
+constexpr size_t kMaxPaddedLength = INT32_MAX;
 
 char cFold(char c, bool P_BCASESENSITIVE) {
     if (!P_BCASESENSITIVE && c >= 'a' && c <= 'z') {
@@ -15,26 +20,6 @@ char cFold(char c, bool P_BCASESENSITIVE) {
 
 std::string saFold(const std::string& P_SA, bool P_BCASESENSITIVE) {
     return P_BCASESENSITIVE ? P_SA : saUpperCase(P_SA);
-}
-
-// Replaces non-overlapping occurrences left to right, resuming after each inserted replacement.
-std::string saReplaceOnce(const std::string& P_SA, const std::string& P_SAFOLDEDSEARCH,
-                          const std::string& P_SAREPLACEWITH, bool P_BCASESENSITIVE) {
-    const std::string saShadow = saFold(P_SA, P_BCASESENSITIVE);
-    std::string saResult;
-    saResult.reserve(P_SA.size());
-    size_t uFrom = 0;
-    for (;;) {
-        const size_t uAt = saShadow.find(P_SAFOLDEDSEARCH, uFrom);
-        if (uAt == std::string::npos) {
-            break;
-        }
-        saResult.append(P_SA, uFrom, uAt - uFrom);
-        saResult += P_SAREPLACEWITH;
-        uFrom = uAt + P_SAFOLDEDSEARCH.size();
-    }
-    saResult.append(P_SA, uFrom, std::string::npos);
-    return saResult;
 }
 
 // Knuth-Morris-Pratt automaton over the folded search text.
@@ -65,6 +50,16 @@ public:
         }
         return PVT_sa[P_UState] == c ? P_UState + 1 : 0;
     }
+    // The state after a text that holds no occurrence, from its last characters only: the
+    // matched part is shorter than the search text, so it lies among them.
+    size_t StateAfter(const std::string& P_SATEXT) const {
+        const size_t uTail = std::min(P_SATEXT.size(), PVT_sa.size() - 1);
+        size_t uState = 0;
+        for (size_t i = P_SATEXT.size() - uTail; i < P_SATEXT.size(); ++i) {
+            uState = Next(uState, P_SATEXT[i]);
+        }
+        return uState;
+    }
 
 private:
     std::string PVT_sa;
@@ -72,56 +67,65 @@ private:
     std::vector<size_t> PVT_aFail;
 };
 
+// Replaces non-overlapping occurrences left to right, resuming after each inserted replacement.
+std::string saReplaceOnce(const std::string& P_SA, const SearchAutomaton& P_AUTOMATON,
+                          const std::string& P_SAREPLACEWITH) {
+    std::string saResult;
+    saResult.reserve(P_SA.size());
+    size_t uState = 0;
+    for (const char c : P_SA) {
+        saResult += c;
+        uState = P_AUTOMATON.Next(uState, c);
+        if (uState == P_AUTOMATON.Length()) {
+            saResult.resize(saResult.size() - uState);
+            saResult += P_SAREPLACEWITH;
+            uState = 0;
+        }
+    }
+    return saResult;
+}
+
 // Repeats "replace the first occurrence" until none is left, in one left-to-right pass: the
 // result built so far never holds an occurrence, so after a replacement only the last
 // search-length characters of it, followed by the replacement, need to be read again. The
-// replacement is pushed in front of the unread input for that.
-std::string saReplaceRepeatedly(const std::string& P_SA, const std::string& P_SAFOLDEDSEARCH,
-                                const std::string& P_SAREPLACEWITH, bool P_BCASESENSITIVE) {
-    const SearchAutomaton automaton(P_SAFOLDEDSEARCH, P_BCASESENSITIVE);
-    const size_t uSearchLen = automaton.Length();
+// replacement is pushed in front of the unread input for that. Besides the result, the state
+// is the automaton's and the unread replacement characters, so memory follows the text, not
+// eight times its length.
+std::string saReplaceRepeatedly(const std::string& P_SA, const SearchAutomaton& P_AUTOMATON,
+                                const std::string& P_SAREPLACEWITH) {
+    const size_t uSearchLen = P_AUTOMATON.Length();
     // Some search/replace pairs grow without bound under repetition ("ab" -> "bba" doubles the
     // b's for every leading a). Past this size no ordinary use is plausible; the rest is then
     // replaced without repetition so the call ends.
     const size_t uLimit =
         2 * (P_SA.size() + (P_SA.size() / uSearchLen + 1) * P_SAREPLACEWITH.size()) + (1u << 20);
+    const std::string saReplacementReversed(P_SAREPLACEWITH.rbegin(), P_SAREPLACEWITH.rend());
 
     std::string saOut;
     saOut.reserve(P_SA.size());
-    std::vector<size_t> aState{0}; // automaton state after each character of saOut
-    std::vector<size_t> aPending;  // read offsets into copies of the replacement
-    size_t uPendingChars = 0;      // unread replacement characters
-    size_t uInput = 0;             // read offset into P_SA
-    while (!aPending.empty() || uInput < P_SA.size()) {
+    std::string saPending; // unread replacement characters, the next one last
+    size_t uState = 0;
+    size_t uInput = 0; // read offset into P_SA
+    while (!saPending.empty() || uInput < P_SA.size()) {
         char c;
-        if (!aPending.empty()) {
-            c = P_SAREPLACEWITH[aPending.back()++];
-            --uPendingChars;
-            if (aPending.back() == P_SAREPLACEWITH.size()) {
-                aPending.pop_back();
-            }
+        if (!saPending.empty()) {
+            c = saPending.back();
+            saPending.pop_back();
         } else {
             c = P_SA[uInput++];
         }
         saOut += c;
-        aState.push_back(automaton.Next(aState.back(), c));
-        if (aState.back() != uSearchLen) {
+        uState = P_AUTOMATON.Next(uState, c);
+        if (uState != uSearchLen) {
             continue;
         }
         saOut.resize(saOut.size() - uSearchLen);
-        aState.resize(aState.size() - uSearchLen);
-        if (!P_SAREPLACEWITH.empty()) {
-            aPending.push_back(0);
-            uPendingChars += P_SAREPLACEWITH.size();
-        }
-        if (saOut.size() + uPendingChars + (P_SA.size() - uInput) > uLimit) {
-            std::string saRest;
-            for (auto it = aPending.rbegin(); it != aPending.rend(); ++it) {
-                saRest.append(P_SAREPLACEWITH, *it, std::string::npos);
-            }
-            saRest.append(P_SA, uInput, std::string::npos);
-            return saReplaceOnce(saOut + saRest, P_SAFOLDEDSEARCH, P_SAREPLACEWITH,
-                                 P_BCASESENSITIVE);
+        uState = P_AUTOMATON.StateAfter(saOut);
+        saPending += saReplacementReversed;
+        if (saOut.size() + saPending.size() + (P_SA.size() - uInput) > uLimit) {
+            saOut.append(saPending.rbegin(), saPending.rend());
+            saOut.append(P_SA, uInput, std::string::npos);
+            return saReplaceOnce(saOut, P_AUTOMATON, P_SAREPLACEWITH);
         }
     }
     return saOut;
@@ -135,12 +139,13 @@ std::string saSNRStr(const std::string& P_SA, const std::string& P_SASEARCHFOR,
         return P_SA;
     }
     const std::string saSearch = saFold(P_SASEARCHFOR, P_BCASESENSITIVE);
+    const SearchAutomaton automaton(saSearch, P_BCASESENSITIVE);
     // Repeating from the start would never end when the replacement brings the search text
     // back, so that case resumes after each inserted replacement.
     if (saFold(P_SAREPLACEWITH, P_BCASESENSITIVE).find(saSearch) != std::string::npos) {
-        return saReplaceOnce(P_SA, saSearch, P_SAREPLACEWITH, P_BCASESENSITIVE);
+        return saReplaceOnce(P_SA, automaton, P_SAREPLACEWITH);
     }
-    return saReplaceRepeatedly(P_SA, saSearch, P_SAREPLACEWITH, P_BCASESENSITIVE);
+    return saReplaceRepeatedly(P_SA, automaton, P_SAREPLACEWITH);
 }
 
 std::string saSNRStr(const std::string& P_SA, const std::string& P_SASEARCHFOR,
@@ -238,6 +243,9 @@ std::string saCut(const std::string& P_SASRC, int64_t P_I8START, int64_t P_I8LEN
 std::string saInsert(const std::string& P_SASRC, const std::string& P_SAINSERTME,
                      int64_t P_I8START) {
     const size_t uAt = static_cast<size_t>(std::max<int64_t>(P_I8START, 1) - 1);
+    if (uAt > P_SASRC.size() && uAt > kMaxPaddedLength) {
+        return P_SASRC;
+    }
     std::string sa = P_SASRC;
     if (sa.size() < uAt) {
         sa.resize(uAt, ' ');

@@ -65,7 +65,8 @@ std::string saMid(const std::string& P_SASRC, int64_t P_I8START, int64_t P_I8LEN
 // outside the text.
 std::string saCut(const std::string& P_SASRC, int64_t P_I8START, int64_t P_I8LENGTH);
 // Inserts before P_I8START, padding a shorter source with spaces so the insertion lands
-// exactly at that column.
+// exactly at that column. A start that would pad the text beyond 2^31 - 1 characters is out of
+// range and gives the source unchanged.
 std::string saInsert(const std::string& P_SASRC, const std::string& P_SAINSERTME,
                      int64_t P_I8START);
 // The path with its file-name part cut at that part's first ".".

@@ -12,16 +12,27 @@
 // The whole configuration file for P_OPTIONS, every line ended by CR LF.
 std::string saEditorOptionsText(const TQXEditorOptions& P_OPTIONS);
 
-// Limits that keep a damaged or hostile file from exhausting memory. Whatever lies beyond them
-// is ignored like any other line the reader cannot use.
+// Limits that keep a damaged or hostile file from exhausting memory. The options dialog edits
+// word lists in a memo, one word per line, so even a list of a million words (some 5 MB) is far
+// beyond what anyone builds there; the limits lie well above that and bound the memory of a
+// hostile file to about 1.5 GB of word items. Whatever lies beyond them is skipped, and the
+// reader counts the lines it skipped or cut so that the user can be told.
 struct TQXConfigLimits {
     // Longer lines are skipped whole.
-    size_t iMaxLineBytes = 1u << 20;
+    size_t iMaxLineBytes = size_t{64} << 20;
     // Lines naming further new languages or extensions are skipped.
     size_t iMaxLanguages = 10000;
     size_t iMaxExtensions = 100000;
-    // Words of all word lists together.
-    size_t iMaxWords = 1000000;
+    // Words of all word lists together; a line that would pass the limit keeps the words
+    // before it.
+    size_t iMaxWords = 8000000;
+};
+
+// Lines that the limits kept out of the tree, whole or in part.
+struct TQXConfigSkips {
+    size_t iLines = 0;
+    // 1-based number of the first such line; 0 when none.
+    size_t iFirstLine = 0;
 };
 
 // Fills a settings tree from the bytes of a configuration file, fed in chunks of any size.
@@ -36,6 +47,7 @@ public:
     void Feed(std::string_view P_SACHUNK);
     // Applies a last line without a line end.
     void Finish();
+    const TQXConfigSkips& Skipped() const;
 
 private:
     struct State;

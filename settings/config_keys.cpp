@@ -351,9 +351,9 @@ std::string saEncodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXF
         P_FIELD);
 }
 
-void DecodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& P_FIELD,
-                 const std::string& P_SAVALUE, size_t& P_IWORDBUDGET) {
-    std::visit(
+bool bDecodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& P_FIELD,
+                  const std::string& P_SAVALUE, size_t& P_IWORDBUDGET) {
+    return std::visit(
         [&](auto* lp) {
             using T = std::remove_pointer_t<decltype(lp)>;
             if constexpr (std::is_same_v<T, bool>) {
@@ -370,8 +370,9 @@ void DecodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& 
             } else if constexpr (std::is_same_v<T, std::string>) {
                 *lp = P_SAVALUE;
             } else {
-                P_IWORDBUDGET -= AppendWords(*lp, P_SAVALUE, " \t", P_IWORDBUDGET);
+                return bAppendWords(*lp, P_SAVALUE, " \t", P_IWORDBUDGET);
             }
+            return true;
         },
         P_FIELD);
 }

@@ -51,6 +51,6 @@ const std::vector<TQXLangKey>& LangKeys();
 // The value text of a field as the file spells it.
 std::string saEncodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& P_FIELD);
 // Stores a value text into a field. A word list takes at most P_IWORDBUDGET words, and the
-// budget shrinks by the words taken.
-void DecodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& P_FIELD,
-                 const std::string& P_SAVALUE, size_t& P_IWORDBUDGET);
+// budget shrinks by the words taken. Returns false when words were left over.
+bool bDecodeValue(TQXValueKind P_EKIND, TQXEnumTable P_NAMES, const TQXFieldPtr& P_FIELD,
+                  const std::string& P_SAVALUE, size_t& P_IWORDBUDGET);

@@ -6,10 +6,21 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace {
 void ShowLoadError(void* P_OWNER, const std::string& P_SATEXT) {
     ShowSettingsMessage({P_OWNER, false, "Error", P_SATEXT});
+}
+
+// Lines past the reader's limits are left out of the tree, and the user must know that the
+// settings in use are not all those in the file.
+void ShowSkipped(void* P_OWNER, const TQXConfigSkips& P_SKIPS) {
+    ShowLoadError(P_OWNER, "201008131422 - TQXEditorOptions.bLoadEditorOptionsFromFile skipped " +
+                               std::to_string(P_SKIPS.iLines) +
+                               (P_SKIPS.iLines == 1 ? " line" : " lines") +
+                               " beyond its limits, the first at line " +
+                               std::to_string(P_SKIPS.iFirstLine) + ".");
 }
 
 void ShowIOError(void* P_OWNER, uint16_t P_U2CODE) {
@@ -33,6 +44,7 @@ bool TQXEditorOptions::bLoadEditorOptionsFromFile(void* P_OWNER, const std::stri
     }
     bool bReadFailed = false;
     int iErrno = 0;
+    TQXConfigSkips skips;
     {
         TQXConfigReader reader(*this);
         static constexpr size_t kChunk = 64 * 1024;
@@ -50,6 +62,7 @@ bool TQXEditorOptions::bLoadEditorOptionsFromFile(void* P_OWNER, const std::stri
                 break;
             }
         }
+        skips = reader.Skipped();
     }
     std::fclose(file);
     if (bReadFailed) {
@@ -58,6 +71,9 @@ bool TQXEditorOptions::bLoadEditorOptionsFromFile(void* P_OWNER, const std::stri
         EmptyThisClassOfData();
         ShowIOError(P_OWNER, u2IOResultFromErrno(iErrno != 0 ? iErrno : EIO, IODirection::Read));
         return false;
+    }
+    if (skips.iLines > 0) {
+        ShowSkipped(P_OWNER, skips);
     }
     return true;
 }

@@ -11,16 +11,20 @@ bool bIsBlank(char P_CH) {
     return static_cast<unsigned char>(P_CH) <= 32;
 }
 
-std::string_view svTrimmed(std::string_view P_SV) {
+std::string_view svLTrimmed(std::string_view P_SV) {
     size_t iStart = 0;
     while (iStart < P_SV.size() && bIsBlank(P_SV[iStart])) {
         ++iStart;
     }
+    return P_SV.substr(iStart);
+}
+
+std::string_view svRTrimmed(std::string_view P_SV) {
     size_t iEnd = P_SV.size();
-    while (iEnd > iStart && bIsBlank(P_SV[iEnd - 1])) {
+    while (iEnd > 0 && bIsBlank(P_SV[iEnd - 1])) {
         --iEnd;
     }
-    return P_SV.substr(iStart, iEnd - iStart);
+    return P_SV.substr(0, iEnd);
 }
 
 std::string saUpper(std::string_view P_SV) {
@@ -68,10 +72,14 @@ struct TQXConfigReader::State {
         }
     }
 
+    void EndLine();
     void Apply(std::string_view P_SALINE);
-    void ApplyExtension(const std::string& P_SAVALUE);
-    void ApplyLanguage(const std::string& P_SAKEY, const std::string& P_SAVALUE);
+    void ApplyExtension(std::string_view P_SAVALUE);
+    void ApplyLanguage(const std::string& P_SAKEY, std::string_view P_SAVALUE);
     VFC_XDLITEM* LanguageItem(const std::string& P_SANAME);
+    template <class TKey, class TOwner>
+    void Decode(const TKey& P_KEY, TOwner& P_OWNER, std::string_view P_SAVALUE);
+    void Skip();
 
     TQXEditorOptions& Options;
     TQXConfigLimits Limits;
@@ -79,14 +87,49 @@ struct TQXConfigReader::State {
     // The line being assembled, and whether the current line is too long to keep.
     std::string saLine;
     bool bSkipping = false;
+    size_t iLineNo = 0;
+    TQXConfigSkips Skips;
     // Upper-cased short name -> LangXDL item; upper-cased extensions of ExtXDL.
     std::unordered_map<std::string, VFC_XDLITEM*> Languages;
     std::unordered_set<std::string> Extensions;
 };
 
+void TQXConfigReader::State::Skip() {
+    if (Skips.iLines++ == 0) {
+        Skips.iFirstLine = iLineNo;
+    }
+}
+
+void TQXConfigReader::State::EndLine() {
+    ++iLineNo;
+    if (bSkipping) {
+        Skip();
+    } else {
+        Apply(saLine);
+    }
+    saLine.clear();
+    bSkipping = false;
+}
+
+// Text values are taken to the line end, blanks included, since the writer writes them as
+// stored; every other value is read without the blanks and control characters around it.
+template <class TKey, class TOwner>
+void TQXConfigReader::State::Decode(const TKey& P_KEY, TOwner& P_OWNER,
+                                    std::string_view P_SAVALUE) {
+    const std::string saValue(P_KEY.eKind == TQXValueKind::Text ? P_SAVALUE
+                                                                : svRTrimmed(P_SAVALUE));
+    if (!bDecodeValue(P_KEY.eKind, P_KEY.Names, P_KEY.Field(P_OWNER), saValue, iWordBudget)) {
+        Skip();
+    }
+}
+
 void TQXConfigReader::State::Apply(std::string_view P_SALINE) {
-    const std::string_view sv = svTrimmed(P_SALINE);
-    if (sv.empty() || sv[0] == ';' || sv.starts_with("//")) {
+    // Only the line end goes; leading blanks and control characters are not part of the key.
+    if (P_SALINE.ends_with('\r')) {
+        P_SALINE.remove_suffix(1);
+    }
+    const std::string_view sv = svLTrimmed(P_SALINE);
+    if (svRTrimmed(sv).empty() || sv[0] == ';' || sv.starts_with("//")) {
         return;
     }
     const size_t iEq = sv.find('=');
@@ -94,15 +137,14 @@ void TQXConfigReader::State::Apply(std::string_view P_SALINE) {
         return;
     }
     const std::string saKey = saUpper(sv.substr(0, iEq));
-    const std::string saValue(sv.substr(iEq + 1));
+    const std::string_view saValue = sv.substr(iEq + 1);
     if (saKey == "GLOBAL.EXT") {
-        ApplyExtension(saValue);
+        ApplyExtension(svRTrimmed(saValue));
         return;
     }
     const auto& globals = GlobalIndex();
     if (auto it = globals.find(saKey); it != globals.end()) {
-        const TQXGlobalKey& key = *it->second;
-        DecodeValue(key.eKind, key.Names, key.Field(Options), saValue, iWordBudget);
+        Decode(*it->second, Options, saValue);
         return;
     }
     if (saKey.starts_with("LANG.")) {
@@ -110,16 +152,22 @@ void TQXConfigReader::State::Apply(std::string_view P_SALINE) {
     }
 }
 
-void TQXConfigReader::State::ApplyExtension(const std::string& P_SAVALUE) {
+void TQXConfigReader::State::ApplyExtension(std::string_view P_SAVALUE) {
     const size_t iEq = P_SAVALUE.find('=');
-    if (iEq == std::string::npos) {
+    if (iEq == std::string_view::npos) {
         return;
     }
-    const std::string saExt = P_SAVALUE.substr(iEq + 1);
-    if (Extensions.size() >= Limits.iMaxExtensions || !Extensions.insert(saUpper(saExt)).second) {
+    const std::string saExt(P_SAVALUE.substr(iEq + 1));
+    const std::string saFolded = saUpper(saExt);
+    if (Extensions.contains(saFolded)) {
         return;
     }
-    Options.ExtXDL.AppendItem_saName_N_saValue(P_SAVALUE.substr(0, iEq), saExt);
+    if (Extensions.size() >= Limits.iMaxExtensions) {
+        Skip();
+        return;
+    }
+    Extensions.insert(saFolded);
+    Options.ExtXDL.AppendItem_saName_N_saValue(std::string(P_SAVALUE.substr(0, iEq)), saExt);
 }
 
 VFC_XDLITEM* TQXConfigReader::State::LanguageItem(const std::string& P_SANAME) {
@@ -127,6 +175,7 @@ VFC_XDLITEM* TQXConfigReader::State::LanguageItem(const std::string& P_SANAME) {
         return it->second;
     }
     if (Languages.size() >= Limits.iMaxLanguages) {
+        Skip();
         return nullptr;
     }
     Options.LangXDL.AppendItem_saName(P_SANAME);
@@ -136,8 +185,7 @@ VFC_XDLITEM* TQXConfigReader::State::LanguageItem(const std::string& P_SANAME) {
     return item;
 }
 
-void TQXConfigReader::State::ApplyLanguage(const std::string& P_SAKEY,
-                                           const std::string& P_SAVALUE) {
+void TQXConfigReader::State::ApplyLanguage(const std::string& P_SAKEY, std::string_view P_SAVALUE) {
     // "LANG." name [ "." subkey ]; the key is upper-cased already.
     const size_t iNameStart = 5;
     const size_t iDot = P_SAKEY.find('.', iNameStart);
@@ -165,8 +213,7 @@ void TQXConfigReader::State::ApplyLanguage(const std::string& P_SAKEY,
     }
     const auto& index = LangIndex();
     if (auto it = index.find(saSubKey); it != index.end()) {
-        const TQXLangKey& key = *it->second;
-        DecodeValue(key.eKind, key.Names, key.Field(*lang), P_SAVALUE, iWordBudget);
+        Decode(*it->second, *lang, P_SAVALUE);
     }
 }
 
@@ -192,20 +239,18 @@ void TQXConfigReader::Feed(std::string_view P_SACHUNK) {
         if (iLF == std::string_view::npos) {
             return;
         }
-        if (!s.bSkipping) {
-            s.Apply(s.saLine);
-        }
-        s.saLine.clear();
-        s.bSkipping = false;
+        s.EndLine();
         P_SACHUNK.remove_prefix(iLF + 1);
     }
 }
 
 void TQXConfigReader::Finish() {
     State& s = *PVT_State;
-    if (!s.bSkipping && !s.saLine.empty()) {
-        s.Apply(s.saLine);
+    if (s.bSkipping || !s.saLine.empty()) {
+        s.EndLine();
     }
-    s.saLine.clear();
-    s.bSkipping = false;
+}
+
+const TQXConfigSkips& TQXConfigReader::Skipped() const {
+    return PVT_State->Skips;
 }

@@ -1,20 +1,23 @@
 #include "settings/word_lists.h"
 
-size_t AppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS,
-                   size_t P_IMAXWORDS) {
+bool bAppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS,
+                  size_t& P_IBUDGET) {
     // Blanks only separate: runs of them never make empty words.
-    size_t iCount = 0;
     size_t iPos = P_SAWORDS.find_first_not_of(P_SABLANKS);
-    while (iPos != std::string_view::npos && iCount < P_IMAXWORDS) {
+    for (; iPos != std::string_view::npos && P_IBUDGET > 0; --P_IBUDGET) {
         size_t iEnd = P_SAWORDS.find_first_of(P_SABLANKS, iPos);
         if (iEnd == std::string_view::npos) {
             iEnd = P_SAWORDS.size();
         }
         P_LIST.AppendItem_saName(std::string(P_SAWORDS.substr(iPos, iEnd - iPos)));
-        ++iCount;
         iPos = P_SAWORDS.find_first_not_of(P_SABLANKS, iEnd);
     }
-    return iCount;
+    return iPos == std::string_view::npos;
+}
+
+void AppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS) {
+    size_t iUnlimited = SIZE_MAX;
+    bAppendWords(P_LIST, P_SAWORDS, P_SABLANKS, iUnlimited);
 }
 
 void CopyWords(VFC_XDL& P_DEST, const VFC_XDL& P_SRC) {

@@ -8,9 +8,12 @@
 #include <string_view>
 
 // Splits P_SAWORDS at every character of P_SABLANKS and appends one item per word, in order,
-// duplicates included, but no more than P_IMAXWORDS. Returns the number of words appended.
-size_t AppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS,
-                   size_t P_IMAXWORDS = SIZE_MAX);
+// duplicates included.
+void AppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS);
+// The same, but no more than P_IBUDGET words, which shrinks by the words appended. Returns false
+// when words were left over.
+bool bAppendWords(VFC_XDL& P_LIST, std::string_view P_SAWORDS, std::string_view P_SABLANKS,
+                  size_t& P_IBUDGET);
 // Replaces the items of P_DEST by fresh items carrying the names of P_SRC's items.
 void CopyWords(VFC_XDL& P_DEST, const VFC_XDL& P_SRC);
 // Every word followed by one blank, as the configuration file keeps a word list.

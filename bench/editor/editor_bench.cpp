@@ -5,7 +5,7 @@
 #include "platform/vare_editor.h"
 
 #include <QAccessible>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -22,17 +22,6 @@ namespace {
 
 constexpr int64_t gLines = 4'000'000;
 constexpr int64_t gBytes = 200'000'000;
-
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "editor_bench";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
 
 // The large file: lines of 1 to 99 printable bytes (50 on average) ending in LF. Written to
 // /tmp once per run and removed at exit.
@@ -86,7 +75,6 @@ void ResetPeak() {
 
 // Loading: read the file, put it into the control, until the control is ready to show it.
 template <typename Editor, typename Load> void LoadBench(benchmark::State& state, Load&& P_LOAD) {
-    EnsureApplication();
     const BigFile& file = TheFile();
     double dPeakRatio = 0;
     int64_t i8Size = 0;
@@ -119,7 +107,6 @@ void BM_Load_VareEditor(benchmark::State& state) {
 
 // Straight from the file into the control, without the whole text in memory first.
 void BM_LoadFile_VareEditor(benchmark::State& state) {
-    EnsureApplication();
     const BigFile& file = TheFile();
     double dPeakRatio = 0;
     for (auto _ : state) {
@@ -156,7 +143,6 @@ void BM_Load_PlainQsci(benchmark::State& state) {
 // Typing: one key in the middle of the document, then the repaint it causes; the median of
 // the keys is reported as well as the mean.
 template <typename Editor> void TypeBench(benchmark::State& state, bool P_BACCESSIBILITY) {
-    EnsureApplication();
     auto se = std::make_unique<Editor>();
     se->resize(800, 600);
     se->show();

@@ -5,7 +5,7 @@
 #include "platform/vare_editor.h"
 #include "settings/editor_options.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
@@ -20,17 +20,6 @@
 namespace {
 
 using B = QsciScintillaBase;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "highlighters_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
 
 std::string Sample(const char* P_NAME) {
     std::ifstream in(std::string(VESKO_SAMPLES) + "/" + P_NAME, std::ios::binary);
@@ -61,7 +50,6 @@ const TQXEditorOptions& Defaults() {
 
 // An editor with the language's highlighter and factory settings, holding P_TEXT.
 std::unique_ptr<VareEditor> Editor(const char* P_LANG, const std::string& P_TEXT) {
-    App();
     auto ed = std::make_unique<VareEditor>();
     InstallHighlighter(*ed, P_LANG);
     ApplyEditorOptions(*ed, Defaults());
@@ -121,7 +109,6 @@ BENCHMARK(BM_TypeAtEndOfStyledFile)
 
 // A shown editor holding a freshly opened 200 MB C++ file.
 std::unique_ptr<QsciScintilla> LargeEditor(bool P_BOURS, const std::string& P_TEXT) {
-    App();
     std::unique_ptr<QsciScintilla> ed;
     if (P_BOURS) {
         auto v = std::make_unique<VareEditor>();
@@ -208,7 +195,6 @@ void BM_Large_AttachLexerToLoadedDocument(benchmark::State& state) {
     const bool ours = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        App();
         auto ed = std::make_unique<VareEditor>();
         ed->SetText(LargeCpp());
         state.ResumeTiming();

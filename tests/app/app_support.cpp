@@ -4,37 +4,11 @@
 #include "app/frmyesno.h"
 #include "platform/vare_editor.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-
-namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "app_window_tests";
-        static char* argv[] = {name, nullptr};
-        // Headless wherever the tests run.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        PVT_App = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { PVT_App.reset(); }
-
-private:
-    std::unique_ptr<QApplication> PVT_App;
-};
-
-[[maybe_unused]] auto* const gQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-} // namespace
 
 DialogScript::DialogScript() {
     DialogHooks().yesNo = [this](TfrmYesNo& dlg) {

@@ -2,7 +2,6 @@
 
 #include "platform/vare_accessible.h"
 #include "platform/vare_editor.h"
-#include "tests/editor/editor_test_app.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +17,6 @@ const std::string gText = std::string("a\xC3\xA9\r\n\xE2\x82\xAC\xF0\x9F\x98\x80
 class AccessibleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
         se = std::make_unique<VareEditor>();
         se->SetText(gText);
         iface = dynamic_cast<VareAccessible*>(QAccessible::queryAccessibleInterface(se.get()));

@@ -2,7 +2,6 @@
 
 #include "platform/line_breaks.h"
 #include "platform/vare_editor.h"
-#include "tests/editor/editor_test_app.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -16,7 +15,6 @@ using namespace std::string_literals;
 class EditorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
         se = std::make_unique<VareEditor>();
         QObject::connect(se.get(), &VareEditor::Change, [this] { ++iChanges; });
     }

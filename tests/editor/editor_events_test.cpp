@@ -1,7 +1,6 @@
 // Key, mouse and focus events the main window wires.
 
 #include "platform/vare_editor.h"
-#include "tests/editor/editor_test_app.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,7 +12,6 @@ namespace {
 class EditorEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
         se = std::make_unique<VareEditor>();
         se->resize(400, 300);
         se->show();

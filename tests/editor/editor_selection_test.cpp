@@ -1,7 +1,6 @@
 // SelStart/SelEnd as 1-based byte positions, selection text, mode and corners.
 
 #include "platform/vare_editor.h"
-#include "tests/editor/editor_test_app.h"
 
 #include <QFontDatabase>
 #include <QTest>
@@ -19,7 +18,6 @@ const std::string gText = "a\xC3\xB1"
 class SelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EnsureTestApplication();
         se = std::make_unique<VareEditor>();
         se->SetText(gText);
     }

@@ -1,6 +1,5 @@
 // Reading the document without a copy, and the reasons a file load fails.
 #include "platform/vare_editor.h"
-#include "tests/editor/editor_test_app.h"
 
 #include <QTemporaryDir>
 #include <cerrno>
@@ -14,10 +13,7 @@ using namespace std::string_literals;
 
 class TextViewFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EnsureTestApplication();
-        se = std::make_unique<VareEditor>();
-    }
+    void SetUp() override { se = std::make_unique<VareEditor>(); }
     std::unique_ptr<VareEditor> se;
 };
 

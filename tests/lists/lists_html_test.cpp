@@ -27,6 +27,31 @@ TEST(HtmlTable, EmptyListShowsNoDataRow) {
               "</tr></tbody></table>");
 }
 
+TEST(HtmlTable, EmptyListSpansEveryPlacedColumnKind) {
+    // The span counts each column kind with a position above 0, plus the filler cell; a
+    // position past 8 hides the column from the rows but still counts.
+    struct Case {
+        int32_t aPos[8];
+        int iSpan;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 8}, 9},  {{0, 0, 0, 2, 1, 0, 0, 0}, 3},
+        {{0, 0, 0, 2, 1, -1, 9, 0}, 4}, {{9, 10, 11, 12, 13, 14, 15, 16}, 9},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, 1},  {{1, 1, 1, 0, 0, 0, 0, INT32_MAX}, 5},
+    };
+    const std::string e;
+    for (const Case& c : cases) {
+        VFC_XDL xdl;
+        const std::string sa =
+            xdl.saHTMLTable(e, false, e, false, false, e, c.aPos[0], e, c.aPos[1], e, c.aPos[2], e,
+                            c.aPos[3], e, c.aPos[4], e, c.aPos[5], e, c.aPos[6], e, c.aPos[7]);
+        EXPECT_EQ(sa, "<table class=\"gridresults\" ><tbody><tr class=\"r1\"><td colspan=\"" +
+                          std::to_string(c.iSpan) +
+                          "\" align=\"center\">No Data</td></tr></tbody></table>")
+            << c.aPos[0] << " " << c.aPos[6] << " " << c.aPos[7];
+    }
+}
+
 TEST(HtmlTable, RowsAlternateClassesAndCursorReturns) {
     VFC_XDL xdl;
     ASSERT_TRUE(xdl.AppendItem_saName_N_saValue("n1", "v1"));

@@ -1,6 +1,7 @@
 // The configuration file on disk: round trips, failures, and files the reader cannot fully use.
 #include "settings/config_file.h"
 #include "settings/config_keys.h"
+#include "settings/word_lists.h"
 #include "test_support.h"
 
 #include <csignal>
@@ -95,6 +96,71 @@ TEST(ConfigFile, EveryStoredFieldSurvivesASaveAndALoad) {
     const std::string saLoaded = saSaveAndLoad(E, loaded);
     EXPECT_EQ(saLoaded, saAsReadBack(E));
     EXPECT_EQ(saDump(E).find("Gutter=-4\n"), std::string::npos) << "cursor was not scrambled";
+}
+
+// A configurable language added to P_OPTIONS, as the options dialog adds one.
+TQXLangOptions& AddLanguage(TQXEditorOptions& P_OPTIONS, const std::string& P_SANAME) {
+    P_OPTIONS.LangXDL.AppendItem_saName_N_saValue(P_SANAME, P_SANAME);
+    auto* L = new TQXLangOptions(P_SANAME, "");
+    P_OPTIONS.LangXDL.Item_lpPTR(L);
+    return *L;
+}
+
+TEST(ConfigFile, TextValuesSurviveASaveAndALoadAsStored) {
+    // The options dialog stores commands, filters and identifier characters untrimmed.
+    const std::string texts[] = {
+        "Mono ",
+        "  both sides  ",
+        "tab\t",
+        "a=b=c",
+        "=",
+        "x= ",
+        "caf\xE9",
+        "\xA0",
+        "caf\xC3\xA9 \xE2\x82\xAC ",
+        "make %1 ; echo \t ",
+        "end\x1f",
+        "ends in CR\r",
+        " ",
+        "",
+    };
+    for (const std::string& saText : texts) {
+        TQXEditorOptions E;
+        E.LoadDefaults();
+        E.Font.Name = saText;
+        TQXLangOptions* cpp = FindLang(E, "CPP");
+        ASSERT_NE(cpp, nullptr);
+        cpp->UserCompile = saText;
+        cpp->DefaultFilter = saText;
+        TQXLangOptions& mine = AddLanguage(E, "MINE");
+        mine.IdentifierChars = saText;
+        mine.User5Command = saText;
+        E.LangXDL.Item_saValue(saText);
+        E.LangXDL.Item_saDesc(saText);
+        TQXEditorOptions loaded;
+        EXPECT_EQ(saSaveAndLoad(E, loaded), saAsReadBack(E)) << "'" << saText << "'";
+    }
+}
+
+TEST(ConfigFile, FiveMegabyteWordListSurvivesASaveAndALoad) {
+    TQXEditorOptions E;
+    E.LoadDefaults();
+    TQXLangOptions& big = AddLanguage(E, "BIG");
+    // 1.2 million distinct short words: more than a million words on one line of some 6 MB.
+    for (int i = 0; i < 1200000; ++i) {
+        std::string saWord;
+        for (int n = i; saWord.empty() || n > 0; n /= 36) {
+            saWord += "0123456789abcdefghijklmnopqrstuvwxyz"[n % 36];
+        }
+        big.KeyWords.AppendItem_saName(saWord);
+    }
+    big.Objects.AppendItem_saName("last");
+    ASSERT_GT(saWordLine(big.KeyWords).size(), 5000000u);
+    TQXEditorOptions loaded;
+    const std::string saLoaded = saSaveAndLoad(E, loaded);
+    EXPECT_EQ(saLoaded, saAsReadBack(E));
+    ASSERT_NE(FindLang(loaded, "BIG"), nullptr);
+    EXPECT_EQ(FindLang(loaded, "BIG")->KeyWords.iItems, 1200000);
 }
 
 TEST(ConfigFile, ReadInChunksOfAnySizeGivesTheSameTree) {
@@ -216,21 +282,32 @@ TEST(ConfigFile, SaveReplacesAnExistingFile) {
     EXPECT_EQ(saReadFile(saPath), saEditorOptionsText(E));
 }
 
-TEST(ConfigFile, OverlongLineIsSkippedWhole) {
+TEST(ConfigFile, OnlyLinesBeyondTheLimitsAreSkippedAndTheUserIsTold) {
     ScratchDir dir;
     const std::string saPath = dir.File("long.cfg");
     std::string saWords;
     for (int i = 0; i < (1 << 20); ++i) {
         saWords += "a ";
     }
+    const size_t iTooLong = TQXConfigLimits().iMaxLineBytes;
     WriteFile(saPath, "global.TabWidth=5\nlang.X.Keywords=" + saWords +
-                          "\nglobal.BlockIndent=6\nglobal.Font.Name=" + std::string(3 << 20, 'n'));
+                          "\nglobal.Font.Name=" + std::string(3 << 20, 'm') +
+                          "\nglobal.BlockIndent=6\nglobal.Font.Name=" + std::string(iTooLong, 'n') +
+                          "\nglobal.ExtraLineSpacing=7\n");
     TQXEditorOptions E;
+    CapturedMessages shown;
     ASSERT_TRUE(E.bLoadEditorOptionsFromFile(nullptr, saPath));
     EXPECT_EQ(E.TabWidth, 5);
     EXPECT_EQ(E.BlockIndent, 6);
-    EXPECT_EQ(E.LangXDL.iItems, 0);
-    EXPECT_EQ(E.Font.Name, "");
+    EXPECT_EQ(E.ExtraLineSpacing, 7);
+    ASSERT_NE(FindLang(E, "X"), nullptr);
+    EXPECT_EQ(FindLang(E, "X")->KeyWords.iItems, 1 << 20);
+    EXPECT_EQ(E.Font.Name, std::string(3 << 20, 'm'));
+    ASSERT_EQ(shown.Messages.size(), 1u);
+    EXPECT_EQ(shown.Messages[0].saCaption, "Error");
+    EXPECT_EQ(shown.Messages[0].saText,
+              "201008131422 - TQXEditorOptions.bLoadEditorOptionsFromFile skipped 1 line beyond "
+              "its limits, the first at line 5.");
 }
 
 TEST(ConfigFile, LimitsStopGrowthButNotReading) {
@@ -242,9 +319,10 @@ TEST(ConfigFile, LimitsStopGrowthButNotReading) {
     TQXEditorOptions E;
     TQXConfigReader reader(E, limits);
     reader.Feed("lang.A.Keywords=1 2 3\nlang.B.Keywords=4 5 6\nlang.C.value=x\n"
-                "lang.A.Objects=7\nlang.A.value=first\n"
-                "global.ext=A=a\nglobal.ext=B=b\nglobal.ext=C=c\n"
-                "global.Font.Name=0123456789012345678901234567890\nglobal.TabWidth=2\n");
+                "lang.A.Objects=7\nlang.A.value=first\nlang.A.Objects=\n"
+                "global.ext=A=a\nglobal.ext=B=b\nglobal.ext=A=a\nglobal.ext=C=c\n"
+                "global.Font.Name=0123456789012345678901234567890\nglobal.TabWidth=2\n"
+                "global.Font.Name=01234567890123456789012345678901");
     reader.Finish();
     EXPECT_EQ(E.LangXDL.iItems, 2);
     EXPECT_EQ(E.ExtXDL.iItems, 2);
@@ -254,6 +332,10 @@ TEST(ConfigFile, LimitsStopGrowthButNotReading) {
     EXPECT_EQ(FindLang(E, "A")->saValue, "first");
     EXPECT_EQ(E.Font.Name, "");
     EXPECT_EQ(E.TabWidth, 2);
+    // Cut word lists (lines 2 and 4), the third language (3), the third extension (10) and the
+    // two long lines (11, 13); an empty word list and a repeated extension lose nothing.
+    EXPECT_EQ(reader.Skipped().iLines, 6u);
+    EXPECT_EQ(reader.Skipped().iFirstLine, 2u);
 }
 
 TEST(ConfigFile, BinaryJunkIsReadWithoutHarm) {

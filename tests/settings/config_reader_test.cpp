@@ -172,6 +172,18 @@ const GrammarCase kGrammar[] = {
          EXPECT_EQ(Words(Lang(E, "S").SecondKeyWords), (V{"s"}));
          EXPECT_EQ(Words(Lang(E, "S").TableNames), (V{"t", "u"}));
      }},
+    {"TextValuesKeepTrailingBlanksButNotTheLineEnd",
+     "global.Font.Name=Mono \t\r\nlang.X.value=Mine \nlang.X.desc=d\x1f \r\n"
+     "lang.X.userrun=run \r\r\nglobal.Font.Size=12 \t\r\nlang.X.Keywords=k \x01\n",
+     [](TQXEditorOptions& E) {
+         EXPECT_EQ(E.Font.Name, "Mono \t");
+         EXPECT_EQ(Lang(E, "X").saValue, "Mine ");
+         E.LangXDL.MoveFirst();
+         EXPECT_EQ(E.LangXDL.Item_saDesc(), "d\x1f ");
+         EXPECT_EQ(Lang(E, "X").UserRun, "run \r");
+         EXPECT_EQ(E.Font.Size, 12);
+         EXPECT_EQ(Words(Lang(E, "X").KeyWords), (V{"k"}));
+     }},
     {"OnlyTheFirstEqualSignSeparates", "lang.X.IdentifierChars=a=b\n",
      [](TQXEditorOptions& E) { EXPECT_EQ(Lang(E, "X").IdentifierChars, "a=b"); }},
     {"SubkeysIgnoreLetterCase",

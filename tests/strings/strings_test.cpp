@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +71,42 @@ TEST(SearchAndReplace, ReplacementThatKeepsGrowingStillEnds) {
     const std::string saOut = saSNRStr(std::string(60, 'a') + "b", "ab", "bba", true);
     EXPECT_GT(saOut.size(), 61u);
     EXPECT_LT(saOut.size(), 64u << 20);
+}
+
+TEST(SearchAndReplace, MemoryFollowsTheTextNotEightTimesIt) {
+    // 8 MiB with no match, and one where every replacement is read again: besides the input
+    // and the result, the call may keep what the search text's length needs, not per-byte
+    // state. The peak is measured in a child so that this process's heap does not count.
+    const auto peakKiB = [](auto P_WORK) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            P_WORK();
+            _exit(0);
+        }
+        int iStatus = 0;
+        rusage usage{};
+        wait4(pid, &iStatus, 0, &usage);
+        EXPECT_TRUE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) == 0);
+        return usage.ru_maxrss;
+    };
+    const size_t uBytes = 8u << 20;
+    const long iBaseline = peakKiB([&] {
+        std::string sa(uBytes, 'x');
+        std::string saCopy = sa;
+        _exit(saCopy.size() == uBytes ? 0 : 1);
+    });
+    const long iNoMatch = peakKiB([&] {
+        const std::string sa(uBytes, 'x');
+        _exit(saSNRStr(sa, "needle", "pin", false).size() == uBytes ? 0 : 1);
+    });
+    const long iCascade = peakKiB([&] {
+        // "aa...abb...b" collapses step by step: every replacement is read again.
+        const std::string sa = std::string(uBytes / 2, 'a') + std::string(uBytes / 2, 'b');
+        _exit(saSNRStr(sa, "ab", "", true).empty() ? 0 : 1);
+    });
+    const long iSlackKiB = 16 * 1024;
+    EXPECT_LT(iNoMatch, iBaseline + iSlackKiB);
+    EXPECT_LT(iCascade, iBaseline + iSlackKiB);
 }
 
 struct TrimCase {
@@ -172,7 +211,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InsertCase{"ab", "X", 5, "ab  X"}, InsertCase{"abcd", "X", 3, "abXcd"},
                       InsertCase{"abcd", "X", 1, "Xabcd"}, InsertCase{"abcd", "X", 5, "abcdX"},
                       InsertCase{"", "X", 3, "  X"}, InsertCase{"ab", "", 4, "ab "},
-                      InsertCase{"abcd", "X", 0, "Xabcd"}));
+                      InsertCase{"abcd", "X", 0, "Xabcd"},
+                      InsertCase{"abcd", "X", INT64_MIN, "Xabcd"},
+                      // Padding to a column no 32-bit count reaches is out of range: the source
+                      // comes back unchanged, and no exception escapes.
+                      InsertCase{"ab", "X", int64_t{1} << 40, "ab"},
+                      InsertCase{"ab", "X", INT64_MAX, "ab"},
+                      InsertCase{"", "", int64_t{INT32_MAX} + 2, ""}));
 
 struct NoExtCase {
     std::string saIn, saOut;
