@@ -9,8 +9,10 @@ bool TQXEditorOptions::bSaveEditorOptionsToFile(void* P_OWNER,
                                                 const std::string& P_SAFILENAME) const {
     // The file is replaced as a whole, so a failed save leaves the previous configuration.
     uint16_t u2Code = 0;
+    std::string saKept;
     const bool bSaved =
-        bSaveFile(P_SAFILENAME, saEditorOptionsText(*this), 0, 0, u2Code, false) && u2Code == 0;
+        bSaveFile(P_SAFILENAME, saEditorOptionsText(*this), 0, 0, u2Code, false, &saKept) &&
+        u2Code == 0;
     if (!bSaved) {
         // A failure always carries a code; 101 stands in should the save not name one.
         if (u2Code == 0) {
@@ -19,7 +21,9 @@ bool TQXEditorOptions::bSaveEditorOptionsToFile(void* P_OWNER,
         ShowSettingsMessage(
             {P_OWNER, true, "",
              "Trouble saving configuration in laz_settings.bSaveConfigurationToFile - IOREsult:" +
-                 std::to_string(u2Code) + " " + saIOResult(u2Code)});
+                 std::to_string(u2Code) + " " + saIOResult(u2Code) +
+                 // The old content survives only in the backup when putting it back failed.
+                 (saKept.empty() ? "" : "\r\nPrevious content kept in: " + saKept)});
     }
     return bSaved;
 }
