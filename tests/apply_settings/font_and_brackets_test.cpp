@@ -93,6 +93,18 @@ TEST_F(FontAndBracketsTest, BracketColoursAreRemovableAndNoColourIsTheDefault) {
     EXPECT_EQ(StyleFore(ed, B::STYLE_BRACELIGHT), fresh.first);
     EXPECT_EQ(StyleBack(ed, B::STYLE_BRACELIGHT), fresh.second);
 
+    // The plain-text editor gets its highlighter only with the language settings, after the
+    // editor settings: the bracket look survives that.
+    options.BracketMatchColor.Foreground = 0x0000FF;
+    VareEditor plain;
+    ApplyEditorOptions(plain, options);
+    ASSERT_TRUE(options.LangXDL.FoundItem_saName("TEXT"));
+    ApplyLanguageOptions(plain, *TQXEditorOptions::LangOptionsOf(options.LangXDL.lpItem));
+    EXPECT_EQ(StyleFore(plain, B::STYLE_BRACELIGHT), QColor(255, 0, 0));
+    EXPECT_EQ(StyleFore(plain, B::STYLE_FOLDDISPLAYTEXT),
+              ColorToQColor(options.FoldedCodeColor.Foreground));
+    options.BracketMatchColor.Foreground = clNoColor;
+
     // On a dark editor the default bracket keeps the editor's background.
     options.Color = 0x202020;
     ApplyEditorOptions(ed, options);
