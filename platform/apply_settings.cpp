@@ -10,15 +10,16 @@
 #include "platform/vare_editor.h"
 #include "settings/editor_options.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScreen>
 #include <Qsci/qsciscintilla.h>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
 using B = QsciScintillaBase;
-
-// The brace indicator that draws BracketMatchColor's frame.
-constexpr int kBraceFrameIndicator = 8;
 
 struct TLangAttri {
     const char* saName;
@@ -41,15 +42,6 @@ constexpr TLangAttri kLangAttris[] = {
     {"SymbolAttri", &TQXLangOptions::SymbolAttri},
     {"VariableAttri", &TQXLangOptions::VariableAttri},
 };
-
-const TQXAttri* LangAttri(const TQXLangOptions& P_LANG, const char* P_SANAME) {
-    for (const TLangAttri& a : kLangAttris) {
-        if (std::string_view(a.saName) == P_SANAME) {
-            return &(P_LANG.*(a.member));
-        }
-    }
-    return nullptr;
-}
 
 QColor Or(const QColor& P_C, const QColor& P_FALLBACK) {
     return P_C.isValid() ? P_C : P_FALLBACK;
@@ -83,7 +75,35 @@ void ApplyLook(QsciScintilla& P_EDITOR, const TEditorLook& P_LOOK) {
     P_EDITOR.setCaretForegroundColor(P_LOOK.ink);
 }
 
-void ApplyBrackets(QsciScintilla& P_EDITOR, const TQXEditorOptions& O, const QFont& P_FONT) {
+// The matched-bracket text colour the editor control starts with.
+QColor ControlBraceInk() {
+    static const QColor ink = [] {
+        QsciScintilla fresh;
+        const long v = fresh.SendScintilla(B::SCI_STYLEGETFORE, B::STYLE_BRACELIGHT);
+        return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    }();
+    return ink;
+}
+
+// Bold, italic and underline of an attribute onto a copy of P_FONT.
+QFont WithStyle(const QFont& P_FONT, const TQXStyle& P_STYLE) {
+    QFont f = P_FONT;
+    f.setBold(P_STYLE.Bold);
+    f.setItalic(P_STYLE.Italic);
+    f.setUnderline(P_STYLE.Underline);
+    return f;
+}
+
+void SetStyleLook(QsciScintilla& P_EDITOR, int P_ISTYLE, const QColor& P_FG, const QColor& P_BG,
+                  const QFont& P_FONT) {
+    const auto s = static_cast<unsigned long>(P_ISTYLE);
+    SetStyleFont(P_EDITOR, P_ISTYLE, P_FONT);
+    P_EDITOR.SendScintilla(B::SCI_STYLESETFORE, s, P_FG);
+    P_EDITOR.SendScintilla(B::SCI_STYLESETBACK, s, P_BG);
+    P_EDITOR.SendScintilla(B::SCI_STYLESETUNDERLINE, s, static_cast<long>(P_FONT.underline()));
+}
+
+void ApplyBrackets(QsciScintilla& P_EDITOR, const TQXEditorOptions& O, const TEditorLook& P_LOOK) {
     if (!O.Options.BracketHighlight) {
         P_EDITOR.setBraceMatching(QsciScintilla::NoBraceMatch);
     } else {
@@ -91,28 +111,24 @@ void ApplyBrackets(QsciScintilla& P_EDITOR, const TQXEditorOptions& O, const QFo
         P_EDITOR.setBraceMatching(O.BracketHighlightStyle == 0 ? QsciScintilla::StrictBraceMatch
                                                                : QsciScintilla::SloppyBraceMatch);
     }
+    // No colour is the control's own look: its bracket colour on the editor's background. The
+    // frame is drawn beside the colours (editor_behaviour), not instead of them.
     const TQXAttri& a = O.BracketMatchColor;
-    const QColor fg = ColorToQColor(a.Foreground);
-    const QColor bg = ColorToQColor(a.Background);
-    if (fg.isValid()) {
-        P_EDITOR.setMatchedBraceForegroundColor(fg);
-    }
-    if (bg.isValid()) {
-        P_EDITOR.setMatchedBraceBackgroundColor(bg);
-    }
-    QFont f = P_FONT;
-    f.setBold(a.Style.Bold);
-    f.setItalic(a.Style.Italic);
-    SetStyleFont(P_EDITOR, B::STYLE_BRACELIGHT, f);
-    P_EDITOR.SendScintilla(B::SCI_STYLESETUNDERLINE, B::STYLE_BRACELIGHT,
-                           static_cast<long>(a.Style.Underline));
-    const QColor frame = ColorToQColor(a.FrameColor);
-    P_EDITOR.SendScintilla(B::SCI_BRACEHIGHLIGHTINDICATOR,
-                           static_cast<unsigned long>(frame.isValid()), kBraceFrameIndicator);
-    if (frame.isValid()) {
-        P_EDITOR.SendScintilla(B::SCI_INDICSETSTYLE, kBraceFrameIndicator, B::INDIC_BOX);
-        P_EDITOR.SendScintilla(B::SCI_INDICSETFORE, kBraceFrameIndicator, frame);
-    }
+    SetStyleLook(P_EDITOR, B::STYLE_BRACELIGHT, Or(ColorToQColor(a.Foreground), ControlBraceInk()),
+                 Or(ColorToQColor(a.Background), P_LOOK.paper), WithStyle(P_LOOK.font, a.Style));
+    P_EDITOR.SendScintilla(B::SCI_BRACEHIGHLIGHTINDICATOR, 0UL, 0L);
+}
+
+// The text shown after a folded line ("..."), and with a frame colour a box around it and a
+// line under the folded line (Scintilla draws both in its own colours).
+void ApplyFoldedCode(QsciScintilla& P_EDITOR, const TQXAttri& P_ATTRI, const TEditorLook& P_LOOK) {
+    const bool frame = ColorToQColor(P_ATTRI.FrameColor).isValid();
+    SetStyleLook(
+        P_EDITOR, B::STYLE_FOLDDISPLAYTEXT, Or(ColorToQColor(P_ATTRI.Foreground), P_LOOK.ink),
+        Or(ColorToQColor(P_ATTRI.Background), P_LOOK.paper), WithStyle(P_LOOK.font, P_ATTRI.Style));
+    P_EDITOR.SendScintilla(B::SCI_FOLDDISPLAYTEXTSETSTYLE,
+                           frame ? B::SC_FOLDDISPLAYTEXT_BOXED : B::SC_FOLDDISPLAYTEXT_STANDARD);
+    P_EDITOR.SendScintilla(B::SCI_SETFOLDFLAGS, frame ? B::SC_FOLDFLAG_LINEAFTER_CONTRACTED : 0);
 }
 
 void ApplyColours(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
@@ -135,9 +151,6 @@ void ApplyColours(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
         P_EDITOR.setCaretLineBackgroundColor(Or(lineBg, lineFrame));
     }
 
-    const bool edge = !O.Options.HideRightMargin && O.RightEdge > 0;
-    P_EDITOR.setEdgeColumn(O.RightEdge);
-    P_EDITOR.setEdgeMode(edge ? QsciScintilla::EdgeLine : QsciScintilla::EdgeNone);
     P_EDITOR.setEdgeColor(Or(ColorToQColor(O.RightEdgeColor), QColor(0xC0, 0xC0, 0xC0)));
 }
 
@@ -198,10 +211,31 @@ void ApplyOptionSwitches(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
     flags.bAlwaysVisibleCaret = !O.Options2.AlwaysHideVisibleCaret;
     flags.bHideSelection = O.HideSelection;
     flags.bWantTabs = O.WantTabs;
+    flags.braceFrame = ColorToQColor(O.BracketMatchColor.FrameColor);
     ApplyEditorBehaviour(P_EDITOR, flags);
+
+    // The control keeps no history of a given depth: 0 switches undo off, any other depth
+    // leaves it unlimited.
+    P_EDITOR.SendScintilla(B::SCI_SETUNDOCOLLECTION, static_cast<unsigned long>(O.MaxUndo != 0));
+    if (O.MaxUndo == 0) {
+        P_EDITOR.SendScintilla(B::SCI_EMPTYUNDOBUFFER);
+    }
 }
 
 } // namespace
+
+const TQXAttri* LangAttri(const TQXLangOptions& P_LANG, const char* P_SANAME) {
+    for (const TLangAttri& a : kLangAttris) {
+        if (std::string_view(a.saName) == P_SANAME) {
+            return &(P_LANG.*(a.member));
+        }
+    }
+    return nullptr;
+}
+
+TQXAttri* LangAttri(TQXLangOptions& P_LANG, const char* P_SANAME) {
+    return const_cast<TQXAttri*>(LangAttri(std::as_const(P_LANG), P_SANAME));
+}
 
 QFont FontFromSettings(const TQXFont& P_FONT) {
     QFont f;
@@ -212,12 +246,19 @@ QFont FontFromSettings(const TQXFont& P_FONT) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     }
-    // Size in points wins; otherwise a negative height is the character height in pixels and
-    // a positive one the cell height.
+    // Size in points wins. Otherwise the height is in pixels of the screen: negative, the
+    // character height (the em, which is the point size in pixels); positive, the cell height
+    // (ascent plus descent). The editor control takes point sizes only.
     if (P_FONT.Size > 0) {
         f.setPointSize(P_FONT.Size);
     } else if (P_FONT.Height != 0) {
-        f.setPixelSize(P_FONT.Height < 0 ? -P_FONT.Height : P_FONT.Height);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        const qreal pixels = std::abs(P_FONT.Height);
+        f.setPointSizeF(pixels * 72.0 / dpi);
+        if (P_FONT.Height > 0) {
+            f.setPointSizeF(f.pointSizeF() * pixels / QFontMetricsF(f).height());
+        }
     }
     switch (P_FONT.Quality) {
     case 3:
@@ -245,13 +286,24 @@ void ApplyEditorOptionsTo(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
     look.paper = Or(ColorToQColor(O.Color), Qt::white);
     ApplyLook(P_EDITOR, look);
     ApplyGutter(P_EDITOR, O.Gutter, O.BookMarkOptions, look.ink);
-    ApplyBrackets(P_EDITOR, O, look.font);
+    ApplyBrackets(P_EDITOR, O, look);
+    ApplyFoldedCode(P_EDITOR, O.FoldedCodeColor, look);
     ApplyColours(P_EDITOR, O);
     ApplyOptionSwitches(P_EDITOR, O);
 }
 
 void ApplyEditorOptions(VareEditor& se, const TQXEditorOptions& options) {
     ApplyEditorOptionsTo(se, options);
+    se.HideRightMargin(options.Options.HideRightMargin);
+    se.RightEdge(options.RightEdge);
+    TEditorInput input;
+    input.bAltSetsColumnMode = options.Options.AltSetsColumnMode;
+    input.bDoubleClickSelectsLine = options.Options.DoubleClickSelectsLine;
+    input.bRightMouseMovesCursor = options.Options.RightMouseMovesCursor;
+    input.bEnhanceEndKey = options.Options2.EnhanceEndKey;
+    input.bAutoHideCursor = options.Options2.AutoHideCursor;
+    input.bSmartTabs = options.Options.SmartTabs;
+    se.Input(input);
 }
 
 void ApplyLanguageOptionsTo(QsciScintilla& P_EDITOR, const TQXLangOptions& P_LANG) {

@@ -4,6 +4,7 @@
 #include <QFont>
 
 class QsciScintilla;
+class TQXAttri;
 class TQXEditorOptions;
 class TQXFont;
 class TQXLangOptions;
@@ -18,9 +19,15 @@ void ApplyEditorOptions(VareEditor& se, const TQXEditorOptions& options);
 // has none) its attributes, word lists and switches too.
 void ApplyLanguageOptions(VareEditor& se, const TQXLangOptions& lang);
 
-// The same for any QScintilla editor.
+// The same for any QScintilla editor, except what only VareEditor carries: the right margin
+// (which HideRightMargin keeps hidden when the margin's column changes) and the mouse and key
+// behaviours.
 void ApplyEditorOptionsTo(QsciScintilla& P_EDITOR, const TQXEditorOptions& P_OPTIONS);
 void ApplyLanguageOptionsTo(QsciScintilla& P_EDITOR, const TQXLangOptions& P_LANG);
+
+// The language's attribute of that name ("CommentAttri"), or nullptr.
+const TQXAttri* LangAttri(const TQXLangOptions& P_LANG, const char* P_SANAME);
+TQXAttri* LangAttri(TQXLangOptions& P_LANG, const char* P_SANAME);
 
 // The Qt font of the settings' font: the size wins over the height when both are set.
 QFont FontFromSettings(const TQXFont& P_FONT);

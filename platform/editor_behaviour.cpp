@@ -1,5 +1,7 @@
 #include "platform/editor_behaviour.h"
 
+#include "platform/vare_editor.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <Qsci/qsciscintilla.h>
@@ -20,6 +22,15 @@ public:
             [this](int pos, int type, const char*, int len) { PVT_OnModified(pos, type, len); });
         connect(&P_EDITOR, &QsciScintillaBase::SCN_UPDATEUI, this,
                 [this](int updated) { PVT_OnUpdateUI(updated); });
+    }
+
+    void SetFlags(const TEditorBehaviourFlags& P_FLAGS) {
+        flags = P_FLAGS;
+        if (flags.braceFrame.isValid()) {
+            Send(B::SCI_INDICSETSTYLE, kBraceFrameIndicator, B::INDIC_BOX);
+            PVT_editor.SendScintilla(B::SCI_INDICSETFORE, kBraceFrameIndicator, flags.braceFrame);
+        }
+        PVT_FrameBraces();
     }
 
     TEditorBehaviourFlags flags;
@@ -69,7 +80,7 @@ private:
         if ((!insert && !remove) || PVT_bTrimming || !flags.bTrimTrailingSpaces) {
             return;
         }
-        if (Send(B::SCI_GETUNDOCOLLECTION) == 0 || (insert && Send(B::SCI_GETLENGTH) == 0)) {
+        if (bLoadingInto(PVT_editor) || (insert && Send(B::SCI_GETLENGTH) == 0)) {
             // A load, or a text moved into an empty editor: nothing was edited.
             PVT_lines.clear();
             return;
@@ -109,7 +120,37 @@ private:
         }
     }
 
+    // Frames the brackets the control highlights (it matches them as the caret moves).
+    void PVT_FrameBraces() {
+        long brace = -1;
+        long other = -1;
+        if (flags.braceFrame.isValid() &&
+            PVT_editor.braceMatching() != QsciScintilla::NoBraceMatch) {
+            PVT_editor.findMatchingBrace(brace, other, PVT_editor.braceMatching());
+        }
+        if (brace == PVT_braces[0] && other == PVT_braces[1]) {
+            return;
+        }
+        const long current = Send(B::SCI_GETINDICATORCURRENT);
+        Send(B::SCI_SETINDICATORCURRENT, kBraceFrameIndicator);
+        const long len = Send(B::SCI_GETLENGTH);
+        for (long p : PVT_braces) {
+            if (p >= 0 && p < len) {
+                Send(B::SCI_INDICATORCLEARRANGE, static_cast<unsigned long>(p), 1);
+            }
+        }
+        PVT_braces[0] = brace >= 0 && other >= 0 ? brace : -1;
+        PVT_braces[1] = brace >= 0 && other >= 0 ? other : -1;
+        for (long p : PVT_braces) {
+            if (p >= 0) {
+                Send(B::SCI_INDICATORFILLRANGE, static_cast<unsigned long>(p), 1);
+            }
+        }
+        Send(B::SCI_SETINDICATORCURRENT, static_cast<unsigned long>(current));
+    }
+
     void PVT_OnUpdateUI(int P_IUPDATED) {
+        PVT_FrameBraces();
         if (!PVT_lines.empty()) {
             const long caret = Send(B::SCI_GETCURRENTPOS);
             const long caretLine = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
@@ -161,6 +202,8 @@ private:
     }
 
     QsciScintilla& PVT_editor;
+    // The framed brackets, -1 for none.
+    long PVT_braces[2] = {-1, -1};
     static constexpr size_t kMaxTracked = 16;
     std::vector<long> PVT_lines;
     bool PVT_bTrimming = false;
@@ -178,7 +221,7 @@ void ApplyEditorBehaviour(QsciScintilla& P_EDITOR, const TEditorBehaviourFlags& 
     if (b == nullptr) {
         b = new TEditorBehaviour(P_EDITOR);
     }
-    b->flags = P_FLAGS;
+    b->SetFlags(P_FLAGS);
 }
 
 TEditorBehaviourFlags EditorBehaviourFlags(QsciScintilla& P_EDITOR) {

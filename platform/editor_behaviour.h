@@ -1,7 +1,10 @@
 // Editor behaviours the control does not have on its own: trailing blanks trimmed from an
 // edited line when the caret leaves it, a caret kept inside the view while scrolling, the
-// selection hidden while the editor has no focus, and Tab moving the focus.
+// selection hidden while the editor has no focus, Tab moving the focus, and a frame around
+// matched brackets drawn beside their colours (the control's own frame replaces them).
 #pragma once
+
+#include <QColor>
 
 class QsciScintilla;
 
@@ -10,7 +13,12 @@ struct TEditorBehaviourFlags {
     bool bAlwaysVisibleCaret = false;
     bool bHideSelection = false;
     bool bWantTabs = true;
+    // Invalid: no frame.
+    QColor braceFrame;
 };
+
+// The indicator that frames matched brackets.
+constexpr int kBraceFrameIndicator = 8;
 
 // Installs the behaviours on first use and switches them as P_FLAGS says.
 void ApplyEditorBehaviour(QsciScintilla& P_EDITOR, const TEditorBehaviourFlags& P_FLAGS);

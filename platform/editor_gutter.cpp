@@ -1,6 +1,7 @@
 #include "platform/editor_gutter.h"
 
 #include "platform/colors.h"
+#include "platform/vare_editor.h"
 #include "settings/attri.h"
 
 #include <QKeySequence>
@@ -53,9 +54,9 @@ private:
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedSaved);
             return;
         }
-        // Loads run without undo collection, and filling an empty document (a text moved in
-        // from another editor) changes no line either.
-        if (Send(B::SCI_GETUNDOCOLLECTION) == 0 || (insert && Send(B::SCI_GETLENGTH) == 0)) {
+        // Loads change no line, and neither does filling an empty document (a text moved in
+        // from another editor).
+        if (bLoadingInto(PVT_editor) || (insert && Send(B::SCI_GETLENGTH) == 0)) {
             return;
         }
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
@@ -142,6 +143,23 @@ void DefineMarkers(QsciScintilla& P_EDITOR) {
     P_EDITOR.setMarkerBackgroundColor(ColorToQColor(kSavedColor), kMarkerChangedSaved);
 }
 
+// After a click in the folding column has folded a line, gives it the text shown after it.
+// The control keeps such a text only from a fold it makes itself, so the line is unfolded and
+// folded again with the text (the text stays for later folds of the line).
+void ShowFoldedText(QsciScintilla& P_EDITOR, int P_IPOS, int P_IMARGIN) {
+    static constexpr char kFoldedText[] = "...";
+    const long line =
+        P_EDITOR.SendScintilla(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
+    if (P_IMARGIN != kMarginFolding ||
+        P_EDITOR.SendScintilla(B::SCI_GETFOLDEXPANDED, static_cast<unsigned long>(line)) != 0) {
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        P_EDITOR.SendScintilla(B::SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line),
+                               kFoldedText);
+    }
+}
+
 int LineNumberWidth(QsciScintilla& P_EDITOR) {
     const long lines = P_EDITOR.SendScintilla(B::SCI_GETLINECOUNT);
     const int digits = std::max<int>(kMinDigits, static_cast<int>(std::to_string(lines).size()));
@@ -159,6 +177,9 @@ void ApplyGutter(QsciScintilla& P_EDITOR, const TQXGutter& P_GUTTER,
         new TChangeBar(P_EDITOR);
         DefineMarkers(P_EDITOR);
         InstallBookmarkKeys(P_EDITOR);
+        QObject::connect(
+            &P_EDITOR, &QsciScintillaBase::SCN_MARGINCLICK, &P_EDITOR,
+            [&P_EDITOR](int pos, int, int margin) { ShowFoldedText(P_EDITOR, pos, margin); });
         QObject::connect(&P_EDITOR, &QsciScintilla::linesChanged, &P_EDITOR, [&P_EDITOR]() {
             // An auto-sized gutter grows with the line count's digits.
             if (P_EDITOR.property("vareGutterAutoSize").toBool() &&
@@ -208,7 +229,7 @@ void ApplyGutter(QsciScintilla& P_EDITOR, const TQXGutter& P_GUTTER,
     P_EDITOR.setMarginMarkerMask(kMarginSeparator, 0);
     P_EDITOR.setMarginWidth(kMarginSeparator, v ? kSeparatorWidth + P_GUTTER.RightOffset : 0);
 
-    P_EDITOR.setFolding(QsciScintilla::BoxedTreeFoldStyle, kFoldingWidth);
+    P_EDITOR.setFolding(QsciScintilla::BoxedTreeFoldStyle, kMarginFolding);
     P_EDITOR.setMarginWidth(kMarginFolding, v ? kFoldingWidth : 0);
     P_EDITOR.setMarginSensitivity(kMarginFolding, true);
 

@@ -110,6 +110,7 @@ int64_t VareEditor::GetTextLen() const {
 
 void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
     PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
+    PVT_bLoadUndoCollection = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
     PVT_bLoading = true;
     // The window repaints between the chunks of a large load, and each repaint would let the
     // highlighter style the text loaded so far in the background: seconds for a large file,
@@ -137,7 +138,7 @@ void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DON
 }
 
 void VareEditor::PVT_EndLoad(int P_IEOL) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_SETUNDOCOLLECTION, PVT_bLoadUndoCollection ? 1L : 0L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(P_IEOL));
@@ -462,7 +463,17 @@ void VareEditor::EndUndoBlock() {
 
 void VareEditor::RightEdge(int32_t P_ICOL) {
     setEdgeColumn(P_ICOL);
-    setEdgeMode(P_ICOL > 0 ? EdgeLine : EdgeNone);
+    setEdgeMode(P_ICOL > 0 && !PVT_bHideRightMargin ? EdgeLine : EdgeNone);
+}
+
+bool bLoadingInto(const QsciScintilla& P_EDITOR) {
+    const auto* v = qobject_cast<const VareEditor*>(&P_EDITOR);
+    return v != nullptr && v->PVT_bLoading;
+}
+
+void VareEditor::HideRightMargin(bool P_B) {
+    PVT_bHideRightMargin = P_B;
+    RightEdge(RightEdge());
 }
 
 int32_t VareEditor::RightEdge() const {
@@ -474,6 +485,9 @@ int32_t VareEditor::RightEdge() const {
 void VareEditor::PVT_OnModified(int /*P_IPOS*/, int P_ITYPE) {
     if (PVT_bLoading || (P_ITYPE & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
         return;
+    // Without undo the control never leaves its save point: remember the change here.
+    if (SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+        PVT_bForcedModified = true;
     emit Change();
     if (!PVT_bAfterEditPending) {
         // Once per burst of edits, after them: the work that needs the new text.
@@ -507,6 +521,23 @@ void VareEditor::keyPressEvent(QKeyEvent* e) {
     }
     if (!e->text().isEmpty())
         emit KeyPress(e->text());
+    if (PVT_input.bAutoHideCursor && !PVT_bPointerHidden) {
+        PVT_bPointerHidden = true;
+        PVT_pointerShown = viewport()->cursor().shape();
+        viewport()->setCursor(Qt::BlankCursor);
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (PVT_input.bEnhanceEndKey && e->key() == Qt::Key_End &&
+        (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        EnhancedEnd(*this, mods == Qt::ShiftModifier);
+        e->accept();
+        return;
+    }
+    if (PVT_input.bSmartTabs && e->key() == Qt::Key_Tab && mods == Qt::NoModifier &&
+        bSmartTab(*this)) {
+        e->accept();
+        return;
+    }
     QsciScintilla::keyPressEvent(e);
 }
 
@@ -529,12 +560,23 @@ void VareEditor::mousePressEvent(QMouseEvent* e) {
         const long iLine = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(i8Pos));
         emit GutterClick(pt.x(), pt.y(), static_cast<int32_t>(iLine + 1));
     }
+    if (PVT_input.bRightMouseMovesCursor && e->button() == Qt::RightButton && pt.x() >= iGutter)
+        MoveCaretToPoint(*this, pt);
+    // The handlers above saw the user's modifiers; the control gets those of its gestures.
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (e->button() == Qt::LeftButton)
+        e->setModifiers(ControlPressModifiers(mods, PVT_input));
     QsciScintilla::mousePressEvent(e);
+    e->setModifiers(mods);
 }
 
 void VareEditor::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pt = e->position().toPoint();
     emit MouseMove(e->modifiers(), e->buttons(), pt.x(), pt.y());
+    if (PVT_bPointerHidden) {
+        PVT_bPointerHidden = false;
+        viewport()->setCursor(PVT_pointerShown);
+    }
     QsciScintilla::mouseMoveEvent(e);
 }
 
@@ -549,6 +591,8 @@ void VareEditor::mouseReleaseEvent(QMouseEvent* e) {
 
 void VareEditor::mouseDoubleClickEvent(QMouseEvent* e) {
     QsciScintilla::mouseDoubleClickEvent(e);
+    if (PVT_input.bDoubleClickSelectsLine && e->button() == Qt::LeftButton)
+        SelectCaretLine(*this);
     emit DblClick();
 }
 

@@ -5,6 +5,8 @@
 // marks survive a load and save unchanged), positions are 1-based byte positions, and every
 // per-edit cost is independent of the document's size.
 
+#include "platform/editor_input.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <cstdint>
 #include <string>
@@ -108,9 +110,15 @@ public:
     void BeginUndoBlock();
     void EndUndoBlock();
 
-    // The editor's right margin column (0 hides it).
+    // The editor's right margin column (0 hides it, and so does HideRightMargin).
     void RightEdge(int32_t P_ICOL);
     int32_t RightEdge() const;
+    // Keeps the right margin hidden whatever its column.
+    void HideRightMargin(bool P_B);
+
+    // The mouse and key behaviours the settings switch.
+    void Input(const TEditorInput& P_INPUT) { PVT_input = P_INPUT; }
+    const TEditorInput& Input() const { return PVT_input; }
 
 signals:
     // Every change of the text by the user or by a command (not by a load or ClearAll).
@@ -172,8 +180,17 @@ private:
     bool PVT_bPressed = false;
     bool PVT_bLoading = false;
     bool PVT_bLoadReadOnly = false;
-    int PVT_iLoadIdleStyling = 0; // the background styling a load suspends
+    bool PVT_bLoadUndoCollection = true; // whether edits are undoable once the load is done
+    int PVT_iLoadIdleStyling = 0;        // the background styling a load suspends
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
     int32_t PVT_iLastLineCount = 1;
+    friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
+    bool PVT_bHideRightMargin = false;
+    TEditorInput PVT_input;
+    bool PVT_bPointerHidden = false;
+    Qt::CursorShape PVT_pointerShown = Qt::IBeamCursor; // the pointer typing hid
 };
+
+// Whether P_EDITOR is a VareEditor whose text a load is replacing: those edits are nobody's.
+bool bLoadingInto(const QsciScintilla& P_EDITOR);

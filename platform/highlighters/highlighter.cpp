@@ -68,10 +68,10 @@ VareHighlighter* CreateHighlighter(const THighlighterInfo& P_INFO, QObject* P_PA
         return new TQsciHighlighter<QsciLexerPerl>(P_INFO, P_PARENT);
     }
     if (lang == "HTML" || lang == "PHP") {
-        return new TQsciHighlighter<QsciLexerHTML>(P_INFO, P_PARENT);
+        return new THypertextHighlighter<QsciLexerHTML>(P_INFO, P_PARENT);
     }
     if (lang == "XML") {
-        return new TQsciHighlighter<QsciLexerXML>(P_INFO, P_PARENT);
+        return new THypertextHighlighter<QsciLexerXML>(P_INFO, P_PARENT);
     }
     if (lang == "LFM") {
         return new TLfmLexer(P_PARENT);
@@ -122,7 +122,6 @@ bool VareHighlighter::SetAttribute(const std::string& P_SANAME, const TQXAttri& 
 void VareHighlighter::RefreshLook() {
     QsciLexer& lx = Lexer();
     const TEditorLook& ed = PVT_editorLook;
-    const QColor plainPaper(Qt::white);
     lx.setDefaultFont(ed.font);
     lx.setDefaultColor(ed.ink);
     lx.setDefaultPaper(ed.paper);
@@ -135,21 +134,28 @@ void VareHighlighter::RefreshLook() {
         if (look == nullptr && lx.description(s).isEmpty()) {
             continue;
         }
-        QColor fg =
-            look && look->fg.isValid() ? look->fg : (bOwnLexer() ? ed.ink : lx.defaultColor(s));
-        QColor bg = look && look->bg.isValid() ? look->bg : lx.defaultPaper(s);
-        // Papers the lexer leaves plain follow the editor's background; its special papers
-        // (unclosed strings, embedded scripts) stay.
-        if (!(look && look->bg.isValid()) && bg == plainPaper) {
-            bg = ed.paper;
-        }
+        QColor fg;
+        QColor bg;
         QFont f = ed.font;
         if (look) {
+            // What the settings leave without a colour takes the editor's text colour and
+            // background, never the lexer's: those are made for black on white.
+            fg = look->fg.isValid() ? look->fg : ed.ink;
+            bg = look->bg.isValid() ? look->bg : ed.paper;
             f.setBold(look->bBold);
             f.setItalic(look->bItalic);
             f.setUnderline(look->bUnderline);
             f.setStrikeOut(look->bStrikeOut);
         } else {
+            fg = bOwnLexer() ? ed.ink : lx.defaultColor(s);
+            bg = lx.defaultPaper(s);
+            // Styles the lexer draws plain (black on white, or its defaults, which are the
+            // editor's) follow the editor's colours; its special papers (embedded scripts,
+            // errors) keep their own ink.
+            if (bg == QColor(Qt::white) || bg == ed.paper) {
+                bg = ed.paper;
+                fg = fg == QColor(Qt::black) ? ed.ink : fg;
+            }
             const QFont d = lx.defaultFont(s);
             f.setBold(ed.font.bold() || d.bold());
             f.setItalic(ed.font.italic() || d.italic());

@@ -26,12 +26,14 @@ struct TAttriStyles {
     std::span<const int> styles;
 };
 
-// The fixed facts of one highlighter: its language, its name in the main window, and which
-// styles show each attribute that the language settings copy onto it.
+// The fixed facts of one highlighter: its language, its name in the main window, which styles
+// show each attribute that the language settings copy onto it, and the styles of its lexer
+// that no copied attribute is meant for. Together the two cover every style of the lexer once.
 struct THighlighterInfo {
     const char* saLanguage;
     const char* saName;
     std::span<const TAttriStyles> attributes;
+    std::span<const int> leftAlone;
 };
 
 // The editor-wide part of the look, set by the editor settings.

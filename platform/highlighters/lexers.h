@@ -8,6 +8,8 @@
 #include "platform/highlighters/scintilla_lexers.h"
 
 #include <Qsci/qscilexercpp.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerxml.h>
 
 // A QScintilla lexer class as a highlighter.
 template <class TBase> class TQsciHighlighter : public TBase, public VareHighlighter {
@@ -16,6 +18,26 @@ public:
         : TBase(P_PARENT), VareHighlighter(P_INFO) {}
     QsciLexer& Lexer() override { return *this; }
     const char* lexer() const override { return PVT_bAttaching ? nullptr : TBase::lexer(); }
+};
+
+// A variable in braces inside a PHP string: a style of the hypertext lexer that QScintilla's
+// HTML and XML lexers do not describe.
+constexpr int kPhpComplexVariable = 104;
+
+// QScintilla's HTML or XML lexer, describing that style too, drawn like PHP's variables.
+template <class TBase> class THypertextHighlighter : public TQsciHighlighter<TBase> {
+public:
+    using TQsciHighlighter<TBase>::TQsciHighlighter;
+    QString description(int style) const override {
+        return style == kPhpComplexVariable ? QStringLiteral("PHP complex variable")
+                                            : TBase::description(style);
+    }
+    QColor defaultColor(int style) const override {
+        return TBase::defaultColor(style == kPhpComplexVariable ? TBase::PHPVariable : style);
+    }
+    QColor defaultPaper(int style) const override {
+        return TBase::defaultPaper(style == kPhpComplexVariable ? TBase::PHPVariable : style);
+    }
 };
 
 // QScintilla's C++ lexer with the keywords of today's C++ (its own list predates C++11).

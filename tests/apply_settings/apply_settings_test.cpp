@@ -6,6 +6,7 @@
 #include "platform/highlighters/highlighter.h"
 #include "platform/vare_editor.h"
 #include "settings/editor_options.h"
+#include "tests/apply_settings/control_reading.h"
 
 #include <QApplication>
 #include <Qsci/qscilexer.h>
@@ -42,16 +43,6 @@ protected:
 
     TQXEditorOptions options;
 };
-
-// Fonts reach Scintilla with Qt's weights (as negative numbers).
-bool Bold(VareEditor& P_ED, int P_ISTYLE) {
-    return std::abs(P_ED.SendScintilla(B::SCI_STYLEGETWEIGHT, P_ISTYLE)) > QFont::Normal;
-}
-
-// Scintilla keeps colours as 0x00BBGGRR.
-QColor FromScintilla(long P_V) {
-    return QColor(int(P_V & 0xFF), int((P_V >> 8) & 0xFF), int((P_V >> 16) & 0xFF));
-}
 
 TEST_F(ApplySettingsTest, FontSizeReachesTheEditorAndFollowsToAnotherLanguage) {
     VareEditor cpp;
@@ -93,7 +84,7 @@ TEST_F(ApplySettingsTest, LowerCaseKeywordsOfAConfigurableLanguageAreKeywords) {
     // The keyword colour is the language's KeyAttri (blue, bold).
     EXPECT_EQ(FromScintilla(ed.SendScintilla(B::SCI_STYLEGETFORE, int(TAnyStyle::Key))),
               QColor(0, 0, 255));
-    EXPECT_TRUE(Bold(ed, int(TAnyStyle::Key)));
+    EXPECT_TRUE(StyleBold(ed, int(TAnyStyle::Key)));
 }
 
 TEST_F(ApplySettingsTest, XmlElementAttriChangesNothingCommentAttriChangesComments) {
@@ -140,12 +131,13 @@ TEST_F(ApplySettingsTest, CopyingRuleColoursAndStyleFlags) {
     EXPECT_EQ(FromScintilla(ed.SendScintilla(B::SCI_STYLEGETBACK, str)), QColor(255, 255, 0));
     EXPECT_TRUE(ed.SendScintilla(B::SCI_STYLEGETITALIC, str));
     EXPECT_TRUE(ed.SendScintilla(B::SCI_STYLEGETUNDERLINE, str));
-    // No colour leaves the lexer's own keyword colour; the flag false removes bold.
+    // No colour is the editor font's colour, not the lexer's own; the flag false removes bold.
+    options.Font.Color = 0x336699;
+    Apply(ed, "CPP");
     const int key = StyleAt(ed, "int x;", "int");
-    QsciLexer& lx = CurrentHighlighter(ed)->Lexer();
-    EXPECT_EQ(FromScintilla(ed.SendScintilla(B::SCI_STYLEGETFORE, key)),
-              lx.defaultColor(key).toRgb());
-    EXPECT_FALSE(Bold(ed, key));
+    EXPECT_EQ(StyleFore(ed, key), ColorToQColor(0x336699));
+    EXPECT_NE(StyleFore(ed, key), CurrentHighlighter(ed)->Lexer().defaultColor(key));
+    EXPECT_FALSE(StyleBold(ed, key));
 }
 
 TEST_F(ApplySettingsTest, SystemColoursComeFromThePalette) {
@@ -165,6 +157,16 @@ TEST_F(ApplySettingsTest, RightEdgeAndItsColour) {
     EXPECT_EQ(ed.edgeColor(), QColor(255, 0, 0));
     options.Options.HideRightMargin = true;
     ApplyEditorOptions(ed, options);
+    EXPECT_EQ(ed.edgeMode(), QsciScintilla::EdgeNone);
+    // The main window's spin box moves the margin directly; hidden stays hidden.
+    ed.RightEdge(100);
+    EXPECT_EQ(ed.RightEdge(), 100);
+    EXPECT_EQ(ed.edgeMode(), QsciScintilla::EdgeNone);
+    options.Options.HideRightMargin = false;
+    ApplyEditorOptions(ed, options);
+    ed.RightEdge(90);
+    EXPECT_EQ(ed.edgeMode(), QsciScintilla::EdgeLine);
+    ed.RightEdge(0);
     EXPECT_EQ(ed.edgeMode(), QsciScintilla::EdgeNone);
 }
 

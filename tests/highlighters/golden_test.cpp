@@ -4,6 +4,7 @@
 #include "platform/apply_settings.h"
 #include "platform/highlighters/highlighter.h"
 #include "settings/editor_options.h"
+#include "tests/highlighters/samples.h"
 #include "tests/highlighters/style_dump.h"
 
 #include <Qsci/qscilexer.h>
@@ -13,38 +14,6 @@
 #include <string>
 
 namespace {
-
-struct TGoldenCase {
-    const char* saLanguage;
-    const char* saSample;
-    const char* saGolden;
-};
-
-constexpr TGoldenCase kCases[] = {
-    {"PAS", "sample.pas", "pas"},
-    {"FPC", "sample.pas", "fpc"},
-    {"CPP", "stdio.h", "cpp_stdio"},
-    {"CPP", "stl_pair.h", "cpp_stl_pair"},
-    {"JAVA", "Sample.java", "java"},
-    {"PERL", "module.pm", "perl"},
-    {"HTML", "page.html", "html"},
-    {"XML", "config.xml", "xml"},
-    {"LFM", "sample.lfm", "lfm"},
-    {"SH", "gettext.sh", "sh"},
-    {"CSS", "scanview.css", "css"},
-    {"PHP", "check_environment.php", "php"},
-    {"TEX", "ref.tex", "tex"},
-    {"SQL", "sample.sql", "sql"},
-    {"PYTHON", "decoder.py", "python"},
-    {"BAS", "sample.bas", "bas"},
-    // The configurable highlighter with two of the factory languages' settings.
-    {"DBP", "sample.dba", "any_dbp"},
-    {"HLSL", "sample.hlsl", "any_hlsl"},
-};
-
-std::string Sample(const char* P_NAME) {
-    return ReadFile(std::string(VESKO_TEST_DATA) + "/samples/" + P_NAME);
-}
 
 std::string ToCrlf(const std::string& P_TEXT) {
     std::string out;
@@ -107,7 +76,8 @@ TEST_P(GoldenTest, CrlfStylesLikeLf) {
     EXPECT_EQ(StyleDump(*lf), StyleDump(*crlf, true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GoldenTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Languages, GoldenTest,
+                         ::testing::ValuesIn(GoldenCases().begin(), GoldenCases().end()),
                          [](const auto& info) { return std::string(info.param.saGolden); });
 
 TEST(Highlighters, EveryLanguageGetsItsOwnHighlighter) {
@@ -134,21 +104,6 @@ TEST(Highlighters, ReinstallingKeepsTheSameObject) {
     InstallHighlighterOn(ed, "TEXT");
     InstallHighlighterOn(ed, "CPP");
     EXPECT_EQ(CurrentHighlighter(ed), first);
-}
-
-TEST(Highlighters, EveryTableStyleIsALexerStyle) {
-    // A style number a lexer does not have would colour nothing.
-    for (const THighlighterInfo* info : AllHighlighterInfos()) {
-        QsciScintilla ed;
-        InstallHighlighterOn(ed, info->saLanguage);
-        QsciLexer& lx = CurrentHighlighter(ed)->Lexer();
-        for (const TAttriStyles& a : info->attributes) {
-            for (int s : a.styles) {
-                EXPECT_FALSE(lx.description(s).isEmpty())
-                    << info->saName << " " << a.saAttri << " style " << s;
-            }
-        }
-    }
 }
 
 } // namespace
