@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
@@ -166,26 +168,40 @@ void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
     PVT_EndLoad(MajorityLineBreak(P_SA));
 }
 
-bool VareEditor::LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO) {
+bool VareEditor::LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO, bool* P_PBREPLACED) {
     int iErrno = 0;
-    const bool bOk = PVT_bLoadFile(P_SAFILENAME, iErrno);
+    bool bReplaced = false;
+    const bool bOk = PVT_bLoadFile(P_SAFILENAME, iErrno, bReplaced);
     if (P_PIERRNO)
         *P_PIERRNO = bOk ? 0 : (iErrno != 0 ? iErrno : EIO);
+    if (P_PBREPLACED)
+        *P_PBREPLACED = bReplaced;
     return bOk;
 }
 
-bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO) {
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(P_SAFILENAME.c_str(), "rb"),
-                                                      &std::fclose);
-    struct stat st {};
-    if (!f || fstat(fileno(f.get()), &st) != 0) {
+bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED) {
+    P_BREPLACED = false;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer and the window would hang.
+    const int fd = ::open(P_SAFILENAME.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         P_IERRNO = errno;
         return false;
     }
-    // A folder opens but cannot be read; refuse it before the document is touched.
-    if (S_ISDIR(st.st_mode)) {
-        P_IERRNO = EISDIR;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fdopen(fd, "rb"), &std::fclose);
+    if (!f) {
+        P_IERRNO = errno;
+        ::close(fd);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        P_IERRNO = errno;
+        return false;
+    }
+    // Folders, FIFOs, sockets and devices are refused before the document is touched: they
+    // cannot be read, or never end.
+    if (!S_ISREG(st.st_mode)) {
+        P_IERRNO = S_ISDIR(st.st_mode) ? EISDIR : EPERM;
         return false;
     }
     if (std::fseek(f.get(), 0, SEEK_END) != 0) {
@@ -197,6 +213,7 @@ bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO) {
         P_IERRNO = errno;
         return false;
     }
+    P_BREPLACED = true;
     PVT_BeginLoad(i8Size);
     std::vector<char> buffer(gLoadChunkBytes + 1);
     TLineBreakCounts counts;
