@@ -12,16 +12,24 @@ bool bExists(const std::string& P_SA) {
     return lstat(P_SA.c_str(), &st) == 0;
 }
 
-// The entry of folder P_SAFOLDER that Qt shows as P_QSNAME, or P_SAFALLBACK when none does.
-std::string saEntryShownAs(const std::string& P_SAFOLDER, const QString& P_QSNAME,
-                           const std::string& P_SAFALLBACK) {
+// Whether the user may mean entry P_SZ by the name P_QSNAME: Qt shows a name that is not valid
+// UTF-8 with replacement characters, and a user types it as its 8-bit (Latin-1) characters.
+bool bNamedAs(const char* P_SZ, const QString& P_QSNAME) {
+    const QString shown = QFile::decodeName(P_SZ);
+    return shown == P_QSNAME ||
+           (QFile::encodeName(shown) != P_SZ && QString::fromLatin1(P_SZ) == P_QSNAME);
+}
+
+// The entry of folder P_SAFOLDER that P_QSNAME names, or P_SAFALLBACK when none does.
+std::string saEntryNamed(const std::string& P_SAFOLDER, const QString& P_QSNAME,
+                         const std::string& P_SAFALLBACK) {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(P_SAFOLDER.empty() ? "." : P_SAFOLDER.c_str()),
                                             &closedir);
     if (!dir) {
         return P_SAFALLBACK;
     }
     while (const dirent* e = readdir(dir.get())) {
-        if (QFile::decodeName(e->d_name) == P_QSNAME) {
+        if (bNamedAs(e->d_name, P_QSNAME)) {
             return e->d_name;
         }
     }
@@ -46,7 +54,7 @@ std::string saPathFromQt(const QString& P_QS) {
         if (names[i].isEmpty() || bExists(out + bytes)) {
             out += bytes;
         } else {
-            out += saEntryShownAs(out, names[i], bytes);
+            out += saEntryNamed(out, names[i], bytes);
         }
     }
     return out;

@@ -40,20 +40,21 @@ std::set<std::string> NamesIn(const std::string& P_SA) {
     return names;
 }
 
-// Answers the next real file dialog, while P_OWNER lives, by choosing the entry it lists for
-// P_SABYTES.
-void ChooseInTheNextFileDialog(QObject& P_OWNER, const std::string& P_SABYTES) {
+// Answers the next real file dialog, while P_OWNER lives: types P_QSNAME into its name box,
+// unless it is empty (the preset name stands), and presses Open or Save.
+void AnswerTheNextFileDialog(QObject& P_OWNER, const QString& P_QSNAME) {
     auto* poll = new QTimer(&P_OWNER);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, P_SABYTES] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, P_QSNAME] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dlg || !dlg->isVisible()) {
             return;
         }
         poll->stop();
         poll->deleteLater();
-        // The name as the dialog lists it, typed into its name box.
-        dlg->selectFile(QFile::decodeName(QByteArray::fromStdString(P_SABYTES)));
-        // The Open or Save button: the dialog checks the name as it would for a user.
+        if (!P_QSNAME.isEmpty()) {
+            dlg->selectFile(P_QSNAME);
+        }
+        // The dialog checks the name as it would for a user.
         static_cast<QDialog*>(dlg)->accept();
         if (dlg->isVisible()) {
             ADD_FAILURE() << "the dialog refused the name";
@@ -87,13 +88,16 @@ TEST(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
     // Preset to a file of the folder, so the dialogs open there.
     frm.QazVare->saFileName = scratch.Write("other.txt", "");
 
-    ChooseInTheNextFileDialog(frm, path.substr(folder.size() + 1));
+    // Qt's dialog does not list the file; the user types its name as the characters it has in
+    // Latin-1.
+    AnswerTheNextFileDialog(frm, QString::fromUtf8("caf\xC3\xA9.txt"));
     ASSERT_TRUE(frm.bEditor_FileLoad());
     EXPECT_EQ(frm.QazVare->saFileName, path);
     EXPECT_EQ(frm.SE->Text(), "bonjour\n");
 
+    // Save As offers the document's own name, shown the way Qt shows it; Save keeps it.
     frm.SE->SelText("salut, ");
-    ChooseInTheNextFileDialog(frm, path.substr(folder.size() + 1));
+    AnswerTheNextFileDialog(frm, QString());
     ASSERT_TRUE(frm.bEditor_FileSaveAs());
     ASSERT_EQ(script.Seen.size(), 1u);
     EXPECT_EQ(script.Seen[0].saCaption, "File exists. Overwrite?");
