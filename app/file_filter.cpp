@@ -8,16 +8,22 @@ QString qsQtFileFilter(const std::string& P_SAFILTER) {
             .split('|');
     QStringList out;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1].trimmed();
-        patterns.replace(';', ' ');
-        QString caption = parts[i].trimmed();
-        // A caption that already shows its patterns is kept as it is.
-        if (!caption.contains('(')) {
-            caption += " (" + patterns + ")";
-        } else {
-            caption = caption.left(caption.indexOf('(')).trimmed() + " (" + patterns + ")";
+        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        for (QString& p : patterns) {
+            p = p.trimmed();
+            // "*.*" means every file where the filters were written; here it would hide the
+            // names without a dot (Makefile, README).
+            if (p == "*.*") {
+                p = "*";
+            }
         }
-        out << caption;
+        const QString joined = patterns.join(' ');
+        QString caption = parts[i].trimmed();
+        // A caption that already shows its patterns shows them once, as they now are.
+        if (caption.contains('(')) {
+            caption = caption.left(caption.indexOf('(')).trimmed();
+        }
+        out << caption + " (" + joined + ")";
     }
     return out.join(";;");
 }

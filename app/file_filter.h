@@ -4,5 +4,6 @@
 #include <string>
 
 // Each caption-pattern pair becomes "caption (patterns)", pairs joined by ";;"; patterns listed
-// with ";" are separated by blanks. An empty filter gives an empty string (all files).
+// with ";" are separated by blanks, and "*.*" becomes "*". An empty filter gives an empty string
+// (all files).
 QString qsQtFileFilter(const std::string& P_SAFILTER);

@@ -179,9 +179,8 @@ bool TfrmEditor::bEditor_Undo() {
 }
 
 void TfrmEditor::SetCaptions(const std::string& P_SA) {
-    const QString qs = qsFromBytes(P_SA);
-    setWindowTitle(qs);
-    QGuiApplication::setApplicationDisplayName(qs);
+    setWindowTitle(qsFromBytes(P_SA));
+    SetApplicationTitle(P_SA);
 }
 
 void TfrmEditor::Debug(const std::string& P_SATEXT) {

@@ -147,9 +147,13 @@ private:
     bool PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET, std::string& P_SACHOSEN);
     // The language ApplyOptions will give a document named P_SAFILENAME.
     std::string PVT_saLanguageFor(const std::string& P_SAFILENAME) const;
-    // Switches SE, without moving its text, to the editor the document named P_SAFILENAME
-    // will use, so that a file's bytes are loaded once, straight into their editor.
-    void PVT_SwitchEditorFor(const std::string& P_SAFILENAME);
+    // The editor the document named P_SAFILENAME will use, so that a file's bytes are loaded
+    // once, straight into their editor.
+    VareEditor* PVT_EditorFor(const std::string& P_SAFILENAME) const;
+    // Makes P_SE the current editor SE, shown and with the keyboard focus, moving the text into
+    // it when P_BMOVETEXT; the editor it replaces is hidden and emptied. Every change of SE
+    // after Editor_Init goes through here.
+    void PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT);
     void PVT_SetFileChangedControls(bool P_B);
     void PVT_ApplyRunMenu();
     // Loads the configuration file, or the factory defaults, and applies them.
@@ -157,10 +161,11 @@ private:
     void PVT_OpenCommandLineFile(const std::string& P_SAPATH);
     // Reads the file P_SAPATH straight into the editor of its language as the new document
     // (load, open, configuration file); false with the I/O result code when it cannot.
-    bool PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG,
-                       uint16_t& P_U2IORESULT);
-    // Reads the file P_SAPATH into the current editor; false with the I/O result code.
-    bool PVT_bReadInto(const std::string& P_SAPATH, uint16_t& P_U2IORESULT);
+    bool PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG, uint16_t& P_U2IORESULT);
+    // Reads the file P_SAPATH into P_SE; false with the I/O result code. A failure that
+    // emptied the current editor leaves an unnamed empty document; any other leaves the
+    // document as it was.
+    bool PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH, uint16_t& P_U2IORESULT);
 
     void PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
 

@@ -2,6 +2,7 @@
 // and opening the configuration file, with their save questions.
 #include "app/dialog_hooks.h"
 #include "app/file_filter.h"
+#include "app/file_names.h"
 #include "app/frmeditor.h"
 #include "app/frmyesno.h"
 #include "foundation/fileio.h"
@@ -12,29 +13,10 @@
 #include "settings/editor_options.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QString qsPath(const std::string& P_SA) {
-    return QFile::decodeName(QByteArray::fromStdString(P_SA));
-}
-
-std::string saPath(const QString& P_QS) {
-    return QFile::encodeName(P_QS).toStdString();
-}
-
-bool bFileExists(const std::string& P_SA) {
-    const QFileInfo fi(qsPath(P_SA));
-    return fi.exists() && !fi.isDir();
-}
-
-std::string saBareFileName(const std::string& P_SA) {
-    const size_t slash = P_SA.find_last_of('/');
-    return slash == std::string::npos ? P_SA : P_SA.substr(slash + 1);
-}
 
 // The I/O result code of a missing file.
 constexpr uint16_t gu2FileNotFound = 2;
@@ -68,47 +50,54 @@ bool TfrmEditor::PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET,
         P_SACHOSEN = req.saChosen;
         return !P_SACHOSEN.empty();
     }
-    const QString filter = qsQtFileFilter(req.saFilter);
+    QFileDialog dlg(this, P_BSAVE ? "Save As" : "Open", qsPath(P_SAPRESET),
+                    qsQtFileFilter(req.saFilter));
+    dlg.setAcceptMode(P_BSAVE ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The commands check the chosen name themselves. The dialog's own check of an existing
+    // file would refuse every name that is not valid text, since Qt cannot look those up.
+    dlg.setFileMode(QFileDialog::AnyFile);
     // Our own question about overwriting follows; the dialog must not ask as well.
-    const QString chosen =
-        P_BSAVE ? QFileDialog::getSaveFileName(this, "Save As", qsPath(P_SAPRESET), filter, nullptr,
-                                               QFileDialog::DontConfirmOverwrite)
-                : QFileDialog::getOpenFileName(this, "Open", qsPath(P_SAPRESET), filter);
-    if (chosen.isEmpty()) {
+    dlg.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    P_SACHOSEN = saPath(chosen);
+    P_SACHOSEN = saPathFromQt(dlg.selectedFiles().constFirst());
     return true;
 }
 
-bool TfrmEditor::PVT_bReadInto(const std::string& P_SAPATH, uint16_t& P_U2IORESULT) {
+bool TfrmEditor::PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH,
+                               uint16_t& P_U2IORESULT) {
     int iErrno = 0;
-    if (SE->LoadFile(P_SAPATH, &iErrno)) {
+    bool bReplaced = false;
+    if (P_SE->LoadFile(P_SAPATH, &iErrno, &bReplaced)) {
         return true;
     }
     P_U2IORESULT = u2IOResultFromErrno(iErrno, IODirection::Read);
     // Reading failed part-way and the document is gone: leave an unnamed empty document, so
-    // that a save cannot write the remains over the file.
-    QazVare->saFileName.clear();
-    SE->ClearAll();
-    QazVare->FileChanged(false);
-    SetCaptions("No Name");
-    ApplyOptions();
+    // that a save cannot write the remains over the file. A failure that left the text alone,
+    // or that emptied an editor not in use, leaves the document as it was.
+    if (bReplaced && P_SE == SE) {
+        QazVare->saFileName.clear();
+        QazVare->FileChanged(false);
+        // Until start-up is over the window keeps its design caption, as an empty document
+        // at start-up does.
+        if (PVT_bReady) {
+            SetCaptions("No Name");
+        }
+        ApplyOptions();
+    }
     return false;
 }
 
 bool TfrmEditor::PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG,
                                uint16_t& P_U2IORESULT) {
-    // A file that cannot be opened leaves the current document as it is.
-    if (!bCanReadFile(P_SAPATH, P_U2IORESULT)) {
+    // Straight from the file into the editor its language will use: a large file is held once.
+    VareEditor* target = PVT_EditorFor(P_SAPATH);
+    if (!PVT_bReadInto(target, P_SAPATH, P_U2IORESULT)) {
         return false;
     }
     QazVare->saFileName = P_SAPATH;
-    // Straight from the file into the editor its language will use: a large file is held once.
-    PVT_SwitchEditorFor(P_SAPATH);
-    if (!PVT_bReadInto(P_SAPATH, P_U2IORESULT)) {
-        return false;
-    }
+    PVT_MakeCurrent(target, false);
     QazVare->FileChanged(false);
     SetCaptions(saBareFileName(P_SAPATH));
     Debug(P_SADEBUG);
@@ -121,7 +110,7 @@ void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
         return;
     }
     // A large document loads in front of the user, with its progress shown.
-    if (QFileInfo(qsPath(P_SAPATH)).size() > gi8ShowBeforeLoadBytes && !isVisible()) {
+    if (i8FileSize(P_SAPATH) > gi8ShowBeforeLoadBytes && !isVisible()) {
         ShowMain();
     }
     uint16_t u2IOResult = 0;
@@ -174,11 +163,8 @@ bool TfrmEditor::bEditor_FileOpenSameDir() {
     if (!PVT_bSaveQuestion(std::nullopt)) {
         return false;
     }
-    std::string folder = QazVare->saFileName;
-    const size_t slash = folder.find_last_of('/');
-    folder = slash == std::string::npos ? std::string() : folder.substr(0, slash + 1);
     std::string path;
-    if (!PVT_bFileDialog(false, folder, path) || !bFileExists(path)) {
+    if (!PVT_bFileDialog(false, saFolderOf(QazVare->saFileName), path) || !bFileExists(path)) {
         return false;
     }
     uint16_t u2IOResult = 0;
@@ -201,8 +187,7 @@ bool TfrmEditor::bEditor_FileRevert() {
         return false;
     }
     uint16_t u2IOResult = 0;
-    if (!bCanReadFile(QazVare->saFileName, u2IOResult) ||
-        !PVT_bReadInto(QazVare->saFileName, u2IOResult)) {
+    if (!PVT_bReadInto(SE, QazVare->saFileName, u2IOResult)) {
         ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
         return false;
     }
@@ -216,10 +201,13 @@ bool TfrmEditor::Editor_Save() {
 
 bool TfrmEditor::bEditor_FileSave() {
     uint16_t u2IOResult = 0;
-    if (!bSaveFile(QazVare->saFileName, SE->TextView(), 10, 1, u2IOResult, false)) {
+    std::string saKept;
+    if (!bSaveFile(QazVare->saFileName, SE->TextView(), 10, 1, u2IOResult, false, &saKept)) {
+        // When putting the old content back failed too, the user must learn where it is.
         ShowMessageDialog(this, "Unable to save file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
-                              "Error saving: " + QazVare->saFileName);
+                              "Error saving: " + QazVare->saFileName +
+                              (saKept.empty() ? "" : "\r\nPrevious content kept in: " + saKept));
         return false;
     }
     SE->Modified(false);

@@ -1,5 +1,6 @@
 // Bringing the settings and the document's name to the screen: the language choice, the Run
 // menu, the switch between language editors and the settings of the current editor.
+#include "app/file_names.h"
 #include "app/frmeditor.h"
 #include "app/frmyesno.h"
 #include "app/language_choice.h"
@@ -9,14 +10,12 @@
 #include "settings/config_path.h"
 #include "settings/editor_options.h"
 
-#include <QFileInfo>
 #include <QMenu>
 #include <QSpinBox>
 
 void TfrmEditor::PVT_LoadSettings() {
     const std::string path = saConfigFilePath();
-    const QFileInfo fi(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!fi.exists() || !EditorOptions->bLoadEditorOptionsFromFile(this, path)) {
+    if (!bFileExists(path) || !EditorOptions->bLoadEditorOptionsFromFile(this, path)) {
         // A failed load leaves the tree emptied; the defaults expect it so.
         EditorOptions->EmptyThisClassOfData();
         EditorOptions->LoadDefaults();
@@ -35,17 +34,32 @@ std::string TfrmEditor::PVT_saLanguageFor(const std::string& P_SAFILENAME) const
     return lang;
 }
 
-void TfrmEditor::PVT_SwitchEditorFor(const std::string& P_SAFILENAME) {
+VareEditor* TfrmEditor::PVT_EditorFor(const std::string& P_SAFILENAME) const {
     if (!EditorOptions) {
+        return SE;
+    }
+    return LanguageEditors[static_cast<size_t>(
+        iLanguageEditorIndex(PVT_saLanguageFor(P_SAFILENAME)))];
+}
+
+void TfrmEditor::PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT) {
+    if (P_SE == SE) {
         return;
     }
-    VareEditor* target =
-        LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(PVT_saLanguageFor(P_SAFILENAME)))];
-    if (target != SE) {
-        SE->hide();
-        SE->ClearAll();
-        SE = target;
+    if (P_BMOVETEXT) {
+        P_SE->SetText(SE->Text());
     }
+    VareEditor* old = SE;
+    SE = P_SE;
+    // The new editor takes the old one's place and the keyboard focus before the old one is
+    // hidden. An editor hidden with the focus keeps it while the window is inactive (behind a
+    // file dialog, say), gets it back when the window is activated again, and swallows what the
+    // user types. In an inactive window setFocus only marks the editor for the next activation.
+    SE->setGeometry(old->geometry());
+    SE->show();
+    SE->setFocus();
+    old->hide();
+    old->ClearAll();
 }
 
 void TfrmEditor::ApplyOptions() {
@@ -79,14 +93,8 @@ void TfrmEditor::ApplyOptions() {
     PVT_ApplyRunMenu();
 
     const bool bWasChanged = q.FileChanged();
-    VareEditor* target =
-        LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(q.saCurrentLang))];
-    if (target != SE) {
-        target->SetText(SE->Text());
-        SE->hide();
-        SE->ClearAll();
-        SE = target;
-    }
+    PVT_MakeCurrent(LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(q.saCurrentLang))],
+                    true);
     q.FileChanged(bWasChanged);
 
     ApplyEditorOptions(*SE, *EditorOptions);

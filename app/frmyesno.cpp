@@ -18,6 +18,23 @@ std::string saFromQs(const QString& P_QS) {
     return std::string(ba.constData(), static_cast<size_t>(ba.size()));
 }
 
+namespace {
+
+std::string& gsaApplicationTitle() {
+    static std::string sa;
+    return sa;
+}
+
+} // namespace
+
+void SetApplicationTitle(const std::string& P_SA) {
+    gsaApplicationTitle() = P_SA;
+}
+
+const std::string& saApplicationTitle() {
+    return gsaApplicationTitle();
+}
+
 TfrmYesNo::TfrmYesNo(QWidget* P_OWNER) : QDialog(P_OWNER) {
     // A dialog border with the close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -116,7 +133,7 @@ void ShowMessage(QWidget* P_OWNER, const std::string& P_SATEXT) {
         DialogHooks().plainMessage(P_SATEXT);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    qsFromBytes(P_SATEXT), QMessageBox::Ok, P_OWNER);
+    QMessageBox box(QMessageBox::NoIcon, qsFromBytes(saApplicationTitle()), qsFromBytes(P_SATEXT),
+                    QMessageBox::Ok, P_OWNER);
     box.exec();
 }

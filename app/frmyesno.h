@@ -44,6 +44,11 @@ std::unique_ptr<TfrmYesNo> ShowWaitNotice(QWidget* P_OWNER, const std::string& P
 // The window framework's plain message box: the application title and one OK button.
 void ShowMessage(QWidget* P_OWNER, const std::string& P_SATEXT);
 
+// The application title: "Vesko Vare" at start-up, then the document's name. It is kept here,
+// not as Qt's application display name, which X11 and Wayland append to every window title.
+void SetApplicationTitle(const std::string& P_SA);
+const std::string& saApplicationTitle();
+
 // Byte strings of the system code page to and from Qt's strings.
 QString qsFromBytes(const std::string& P_SA);
 std::string saFromQs(const QString& P_QS);

@@ -47,6 +47,17 @@ int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool
 
 } // namespace
 
+int iOpenDocumentForReading(const std::string& P_SA) {
+    UniqueFd fd;
+    struct stat st {};
+    const int iErr = iOpenFileForReading(P_SA, fd, st);
+    if (iErr != 0) {
+        errno = iErr;
+        return -1;
+    }
+    return fd.Release();
+}
+
 bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT) {
     P_SADATA.clear();
     P_U2IORESULT = 0;

@@ -16,6 +16,11 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
 // themselves: false with the code bLoadTextFile would give when the file cannot be opened.
 bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT);
 
+// Opens the file for reading as bLoadTextFile does (any path length, search-only folders, never
+// waiting for a pipe): a descriptor of a regular file, or -1 with errno set (a folder EISDIR,
+// anything else that is not a regular file ENODEV). The caller closes the descriptor.
+int iOpenDocumentForReading(const std::string& P_SA);
+
 // Writes P_SAFILEDATA to the file, which must be a regular file or not exist (others: 151). A
 // failed open is retried P_IRETRYLIMIT more times, each failed attempt followed by a pause of
 // P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is replaced so that a failure at any

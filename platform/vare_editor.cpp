@@ -1,5 +1,6 @@
 #include "platform/vare_editor.h"
 
+#include "foundation/fileio.h"
 #include "platform/keys.h"
 #include "platform/line_breaks.h"
 #include "platform/vare_accessible.h"
@@ -18,7 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
@@ -167,26 +168,30 @@ void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
     PVT_EndLoad(MajorityLineBreak(P_SA));
 }
 
-bool VareEditor::LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO) {
+bool VareEditor::LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO, bool* P_PBREPLACED) {
     int iErrno = 0;
-    const bool bOk = PVT_bLoadFile(P_SAFILENAME, iErrno);
+    bool bReplaced = false;
+    const bool bOk = PVT_bLoadFile(P_SAFILENAME, iErrno, bReplaced);
     if (P_PIERRNO)
         *P_PIERRNO = bOk ? 0 : (iErrno != 0 ? iErrno : EIO);
+    if (P_PBREPLACED)
+        *P_PBREPLACED = bReplaced;
     return bOk;
 }
 
-bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO) {
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(P_SAFILENAME.c_str(), "rb"),
-                                                      &std::fclose);
-    struct stat st {};
-    if (!f || fstat(fileno(f.get()), &st) != 0) {
+bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED) {
+    P_BREPLACED = false;
+    // Folders, FIFOs, sockets and devices are refused before the document is touched: they
+    // cannot be read, or never end.
+    const int fd = iOpenDocumentForReading(P_SAFILENAME);
+    if (fd < 0) {
         P_IERRNO = errno;
         return false;
     }
-    // A folder opens but cannot be read; refuse it before the document is touched.
-    if (S_ISDIR(st.st_mode)) {
-        P_IERRNO = EISDIR;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fdopen(fd, "rb"), &std::fclose);
+    if (!f) {
+        P_IERRNO = errno;
+        ::close(fd);
         return false;
     }
     if (std::fseek(f.get(), 0, SEEK_END) != 0) {
@@ -198,6 +203,7 @@ bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO) {
         P_IERRNO = errno;
         return false;
     }
+    P_BREPLACED = true;
     PVT_BeginLoad(i8Size);
     std::vector<char> buffer(gLoadChunkBytes + 1);
     TLineBreakCounts counts;

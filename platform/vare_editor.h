@@ -51,9 +51,12 @@ public:
     void LoadBytes(std::string P_SA);
     // Loads the file P_SAFILENAME as SetText would, reading it in pieces straight into the
     // control, so a large file never sits in memory twice. False, with the document left as
-    // it was, when the file cannot be opened or is a folder; false with an empty document when
-    // reading fails part-way. P_PIERRNO, when given, receives the failure's errno (0 on success).
-    bool LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO = nullptr);
+    // it was, when the file cannot be opened or is not a regular file (a FIFO is refused at
+    // once, never waited on); false with an empty document when reading fails part-way.
+    // P_PIERRNO, when given, receives the failure's errno (0 on success); P_PBREPLACED
+    // whether the document's text was replaced (true on success and on a part-way failure).
+    bool LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO = nullptr,
+                  bool* P_PBREPLACED = nullptr);
     // Replaces the whole text as one undoable edit (raises Change, marks modified).
     void ReplaceAllText(const std::string& P_SA);
     // Empties the document and its undo history (no Change, not modified).
@@ -166,7 +169,7 @@ private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE);
     void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
-    bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO);
+    bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED);
     void PVT_BeginLoad(int64_t P_I8SIZE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
     void PVT_EndLoad(int P_IEOL);

@@ -4,11 +4,35 @@
 #include "app/frmyesno.h"
 #include "platform/vare_editor.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+
+namespace {
+
+// A real file dialog takes the activation from the main window while it runs, and the window
+// gets it back only after the command has gone on. When the main window is active, a modal
+// window does the same here.
+void HoldTheActivation() {
+    QWidget* active = QApplication::activeWindow();
+    if (!active) {
+        return;
+    }
+    QDialog dlg(active);
+    QTimer::singleShot(0, &dlg, [&dlg] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.accept();
+    });
+    dlg.exec();
+}
+
+} // namespace
 
 DialogScript::DialogScript() {
     DialogHooks().yesNo = [this](TfrmYesNo& dlg) {
@@ -27,6 +51,7 @@ DialogScript::DialogScript() {
     DialogHooks().plainMessage = [this](const std::string& s) { PlainMessages.push_back(s); };
     DialogHooks().fileDialog = [this](TFileDialogRequest& req) {
         FileRequests.push_back(req);
+        HoldTheActivation();
         if (FileAnswers.empty()) {
             ADD_FAILURE() << "unexpected file dialog";
             return false;
@@ -76,6 +101,26 @@ std::string saCurrentEditorName(const TfrmEditor& P_FRM) {
     return P_FRM.SE->objectName().toStdString();
 }
 
+void ShowActive(TfrmEditor& P_FRM) {
+    if (!P_FRM.isVisible()) {
+        P_FRM.show();
+    }
+    if (!P_FRM.isActiveWindow()) {
+        P_FRM.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&P_FRM));
+    }
+}
+
 void TypeText(TfrmEditor& P_FRM, const std::string& P_SA) {
-    P_FRM.SE->SelText(P_SA);
+    ShowActive(P_FRM);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClicks(focus, QString::fromLatin1(P_SA.data(), static_cast<qsizetype>(P_SA.size())));
+}
+
+void PressKey(TfrmEditor& P_FRM, int P_IKEY, Qt::KeyboardModifiers P_MODIFIERS) {
+    ShowActive(P_FRM);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
+    QTest::keyClick(focus, static_cast<Qt::Key>(P_IKEY), P_MODIFIERS);
 }

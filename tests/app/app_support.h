@@ -5,6 +5,7 @@
 #include "app/dialog_hooks.h"
 
 #include <QTemporaryDir>
+#include <Qt>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -55,5 +56,10 @@ private:
 std::string saReadFile(const std::string& P_SAPATH);
 // The editor the window shows: the current editor's object name ("SECPP").
 std::string saCurrentEditorName(const TfrmEditor& P_FRM);
-// Types text into the current editor the way a user's edit arrives.
+// Shows the window and waits until it is the active window, as a user sees it.
+void ShowActive(TfrmEditor& P_FRM);
+// Types P_SA as key presses into the widget that has the keyboard focus, after showing and
+// activating the window; whatever has the focus gets the keys, as with a user's typing.
 void TypeText(TfrmEditor& P_FRM, const std::string& P_SA);
+// Presses one key, with modifiers, on the widget that has the keyboard focus.
+void PressKey(TfrmEditor& P_FRM, int P_IKEY, Qt::KeyboardModifiers P_MODIFIERS = {});

@@ -1,5 +1,6 @@
 // The document commands and their save questions.
 #include "app/frmeditor.h"
+#include "app/frmyesno.h"
 #include "app_support.h"
 #include "foundation/strings.h"
 #include "platform/vare_editor.h"
@@ -33,7 +34,8 @@ TEST_F(Documents, NewOnUnmodifiedDocumentAsksNothingAndEmpties) {
     EXPECT_EQ(frm.SE->Text(), "");
     EXPECT_EQ(frm.QazVare->saFileName, "");
     EXPECT_EQ(frm.windowTitle(), "No Name");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "No Name");
+    EXPECT_EQ(saApplicationTitle(), "No Name");
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), "No Name");
     EXPECT_FALSE(frm.QazVare->FileChanged());
 }
 

@@ -1,5 +1,6 @@
 // The window right after start-up, with and without a document on the command line.
 #include "app/frmeditor.h"
+#include "app/frmyesno.h"
 #include "app_support.h"
 #include "foundation/strings.h"
 #include "platform/vare_editor.h"
@@ -50,7 +51,9 @@ TEST(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
     EXPECT_FALSE(frm.QazVare->FileChanged());
     EXPECT_FALSE(frm.mnuFile_Save->isEnabled());
     EXPECT_EQ(frm.windowTitle(), "hello.cpp");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "hello.cpp");
+    EXPECT_EQ(saApplicationTitle(), "hello.cpp");
+    // Qt's display name stays out of it: window systems would append it to every title.
+    EXPECT_NE(QGuiApplication::applicationDisplayName(), "hello.cpp");
     EXPECT_TRUE(script.Seen.empty());
 }
 
@@ -89,6 +92,7 @@ TEST(Startup, WithAnUnreadableFileShowsTheErrorBoxAndStaysEmpty) {
     EXPECT_EQ(text.substr(crlf + 2), "Error loading: " + path);
     EXPECT_EQ(frm.SE->Text(), "");
     EXPECT_EQ(frm.QazVare->saFileName, "");
+    EXPECT_EQ(frm.windowTitle(), "Vesko Text Editor");
 }
 
 TEST(Startup, ReadsTheConfigurationFile) {

@@ -1,0 +1,110 @@
+// File names that are not valid text (here Latin-1 "café.txt" with its single byte 0xE9) open
+// and save like any other, from the command line and through the real file dialogs.
+#include "app/frmeditor.h"
+#include "app_support.h"
+#include "platform/vare_editor.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+const std::string gsaLatin1Name = "caf\xE9.txt";
+
+// The file "café.txt" in Latin-1 in a scratch folder; removed by its bytes (the folder's own
+// clean-up goes through Qt, which cannot name it).
+class Latin1File {
+public:
+    explicit Latin1File(const Scratch& P_SCRATCH)
+        : saPath(P_SCRATCH.Write(gsaLatin1Name, "bonjour\n")) {}
+    ~Latin1File() { unlink(saPath.c_str()); }
+    const std::string saPath;
+};
+
+// The names in folder P_SA, as bytes.
+std::set<std::string> NamesIn(const std::string& P_SA) {
+    std::set<std::string> names;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(P_SA.c_str()), &closedir);
+    while (const dirent* e = dir ? readdir(dir.get()) : nullptr) {
+        const std::string n = e->d_name;
+        if (n != "." && n != ".." && n != "config") {
+            names.insert(n);
+        }
+    }
+    return names;
+}
+
+// Answers the next real file dialog, while P_OWNER lives: types P_QSNAME into its name box,
+// unless it is empty (the preset name stands), and presses Open or Save.
+void AnswerTheNextFileDialog(QObject& P_OWNER, const QString& P_QSNAME) {
+    auto* poll = new QTimer(&P_OWNER);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, P_QSNAME] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (!P_QSNAME.isEmpty()) {
+            dlg->selectFile(P_QSNAME);
+        }
+        // The dialog checks the name as it would for a user.
+        static_cast<QDialog*>(dlg)->accept();
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the dialog refused the name";
+            dlg->reject();
+        }
+    });
+    poll->start(10);
+}
+
+TEST(Latin1FileName, OpensFromTheCommandLine) {
+    Scratch scratch;
+    DialogScript script;
+    const Latin1File file(scratch);
+    const std::string& path = file.saPath;
+    TfrmEditor frm({path});
+    EXPECT_EQ(frm.QazVare->saFileName, path);
+    EXPECT_EQ(frm.SE->Text(), "bonjour\n");
+    EXPECT_TRUE(script.Seen.empty());
+}
+
+TEST(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
+    Scratch scratch;
+    DialogScript script;
+    const Latin1File file(scratch);
+    const std::string& path = file.saPath;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    // The real dialogs run; the overwrite question is answered Yes.
+    DialogHooks().fileDialog = nullptr;
+    script.YesNoAnswers = {1};
+    TfrmEditor frm;
+    // Preset to a file of the folder, so the dialogs open there.
+    frm.QazVare->saFileName = scratch.Write("other.txt", "");
+
+    // Qt's dialog does not list the file; the user types its name as the characters it has in
+    // Latin-1.
+    AnswerTheNextFileDialog(frm, QString::fromUtf8("caf\xC3\xA9.txt"));
+    ASSERT_TRUE(frm.bEditor_FileLoad());
+    EXPECT_EQ(frm.QazVare->saFileName, path);
+    EXPECT_EQ(frm.SE->Text(), "bonjour\n");
+
+    // Save As offers the document's own name, shown the way Qt shows it; Save keeps it.
+    frm.SE->SelText("salut, ");
+    AnswerTheNextFileDialog(frm, QString());
+    ASSERT_TRUE(frm.bEditor_FileSaveAs());
+    ASSERT_EQ(script.Seen.size(), 1u);
+    EXPECT_EQ(script.Seen[0].saCaption, "File exists. Overwrite?");
+    EXPECT_EQ(frm.QazVare->saFileName, path);
+    EXPECT_EQ(saReadFile(path), "salut, bonjour\n");
+    // Saved over the same file, not beside it under a mangled name.
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{gsaLatin1Name, "other.txt"}));
+}
+
+} // namespace
