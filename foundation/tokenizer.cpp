@@ -132,6 +132,8 @@ void VFC_TOKENIZER::PVT_DestroyItem(VFC_DLITEM* P_LP) {
 }
 
 struct VFC_TOKENIZER::PVT_Scan {
+    // A text is being tokenized and has more; the object itself is kept for the next text.
+    bool bActive = false;
     std::string_view sa;
     std::vector<QuotePair> pairs;
     CharClasses cls;
@@ -193,7 +195,7 @@ bool VFC_TOKENIZER::bStepAtEnd() {
 }
 
 bool VFC_TOKENIZER::PVT_bNextBatch() {
-    if (PVT_lpScan == nullptr) {
+    if (PVT_lpScan == nullptr || !PVT_lpScan->bActive) {
         return false;
     }
     VFC_DLITEM* const keep = lpItem;
@@ -212,9 +214,17 @@ void VFC_TOKENIZER::PVT_BeginScan(const std::string& P_SA) {
     if (bKeepDebugInfo) {
         saLastOne = P_SA;
     }
-    PVT_lpScan = std::make_unique<PVT_Scan>();
+    if (PVT_lpScan == nullptr) {
+        PVT_lpScan = std::make_unique<PVT_Scan>();
+    }
     PVT_Scan& s = *PVT_lpScan;
+    s.bActive = true;
     s.sa = P_SA;
+    s.pairs.clear();
+    s.cls = CharClasses{};
+    s.p = 0;
+    s.bPending = true;
+    s.cur = nullptr;
     for (bool b = QuotesXDL->MoveFirst(); b; b = QuotesXDL->MoveNext()) {
         s.pairs.push_back({QuotesXDL->XItem()->saName, QuotesXDL->XItem()->saDesc, QuotesXDL->iNN});
     }
@@ -381,6 +391,6 @@ bool VFC_TOKENIZER::PVT_bScanOn(size_t P_IMAXTOKENS) {
         MoveLast();
         DeleteItem();
     }
-    PVT_lpScan.reset();
+    s.bActive = false;
     return false;
 }

@@ -98,7 +98,8 @@ public:
     void Item_i8Pos(int64_t v) { TItem()->i8User = v; }
 
 private:
-    // Where tokenizing of a text stands; kept between the batches of TokenizeInSteps.
+    // Where tokenizing of a text stands; kept between the batches of TokenizeInSteps, and
+    // reused by the next text.
     struct PVT_Scan;
     std::unique_ptr<PVT_Scan> PVT_lpScan;
     int32_t PVT_iBatch = 0;
