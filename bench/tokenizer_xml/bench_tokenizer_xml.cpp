@@ -2,7 +2,7 @@
 // VESKO_BENCH_LARGE=1 is set. Time per byte should stay flat as the size grows (linear cost);
 // the O(N) fit is printed as the _BigO row. Each benchmark runs once before timing so that the
 // figures show the steady cost, not the process's first touch of fresh memory (the tree of a
-// 10 MB document has about 330,000 elements and attributes). xml_peak beside it measures the
+// 10 MB document has about 354,000 elements and attributes). xml_peak beside it measures the
 // parse's peak memory.
 #include "foundation/tokenizer.h"
 #include "foundation/xml.h"
