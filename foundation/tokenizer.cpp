@@ -131,6 +131,19 @@ void VFC_TOKENIZER::PVT_DestroyItem(VFC_DLITEM* P_LP) {
     PVT_FreeSlots.push_back(reinterpret_cast<PVT_Slot*>(item));
 }
 
+struct VFC_TOKENIZER::PVT_Scan {
+    // A text is being tokenized and has more; the object itself is kept for the next text.
+    bool bActive = false;
+    std::string_view sa;
+    std::vector<QuotePair> pairs;
+    CharClasses cls;
+    size_t p = 0; // 0-based here; positions stored are 1-based
+    // The next character that is kept begins a new token. Tokens are appended only then, so
+    // that a batch ends on a complete token.
+    bool bPending = true;
+    VFC_TOKENITEM* cur = nullptr;
+};
+
 void VFC_TOKENIZER::SetDefaults() {
     QuotesXDL->DeleteAll();
     saLastOne.clear();
@@ -140,6 +153,7 @@ void VFC_TOKENIZER::SetDefaults() {
     saSeparators.clear();
     saWhiteSpace.clear();
     iQuoteMode = 0;
+    PVT_lpScan.reset();
     DeleteAll();
 }
 
@@ -150,18 +164,71 @@ int32_t VFC_TOKENIZER::Tokenize(const std::string& P_SA) {
 }
 
 int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
+    const int32_t iBefore = iItems;
+    PVT_BeginScan(P_SA);
+    PVT_bScanOn(SIZE_MAX);
+    return iItems - iBefore;
+}
+
+int32_t VFC_TOKENIZER::TokenizeInSteps(const std::string& P_SA, int32_t P_IBATCH) {
+    DeleteAll();
+    iQuoteMode = 0;
+    PVT_iBatch = std::max(P_IBATCH, 1);
+    PVT_BeginScan(P_SA);
+    PVT_bScanOn(static_cast<size_t>(PVT_iBatch));
+    MoveFirst();
+    return iItems;
+}
+
+bool VFC_TOKENIZER::bStepNext() {
+    if (MoveNext()) {
+        return true;
+    }
+    return PVT_bNextBatch() && MoveNext();
+}
+
+bool VFC_TOKENIZER::bStepAtEnd() {
+    if (EOL()) {
+        PVT_bNextBatch();
+    }
+    return EOL();
+}
+
+bool VFC_TOKENIZER::PVT_bNextBatch() {
+    if (PVT_lpScan == nullptr || !PVT_lpScan->bActive) {
+        return false;
+    }
+    VFC_DLITEM* const keep = lpItem;
+    const int32_t iBefore = iItems;
+    PVT_bScanOn(static_cast<size_t>(PVT_iBatch));
+    const bool bAdded = iItems > iBefore;
+    // Only the tokens behind the cursor go; their slots take the next batch.
+    for (MoveFirst(); keep != nullptr && lpItem != keep;) {
+        DeleteItem();
+    }
+    MoveFirst();
+    return bAdded;
+}
+
+void VFC_TOKENIZER::PVT_BeginScan(const std::string& P_SA) {
     if (bKeepDebugInfo) {
         saLastOne = P_SA;
     }
-    const int32_t iBefore = iItems;
-    const std::string_view sa(P_SA);
-    const size_t n = sa.size();
-
-    std::vector<QuotePair> pairs;
-    for (bool b = QuotesXDL->MoveFirst(); b; b = QuotesXDL->MoveNext()) {
-        pairs.push_back({QuotesXDL->XItem()->saName, QuotesXDL->XItem()->saDesc, QuotesXDL->iNN});
+    if (PVT_lpScan == nullptr) {
+        PVT_lpScan = std::make_unique<PVT_Scan>();
     }
-    CharClasses cls;
+    PVT_Scan& s = *PVT_lpScan;
+    s.bActive = true;
+    s.sa = P_SA;
+    s.pairs.clear();
+    s.cls = CharClasses{};
+    s.p = 0;
+    s.bPending = true;
+    s.cur = nullptr;
+    for (bool b = QuotesXDL->MoveFirst(); b; b = QuotesXDL->MoveNext()) {
+        s.pairs.push_back({QuotesXDL->XItem()->saName, QuotesXDL->XItem()->saDesc, QuotesXDL->iNN});
+    }
+    CharClasses& cls = s.cls;
     for (unsigned char c : saSeparators) {
         cls.bSep[c] = true;
     }
@@ -171,7 +238,7 @@ int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
     for (size_t i = saQuotes.size(); i-- > 0;) {
         cls.iSingleQuote[static_cast<unsigned char>(saQuotes[i])] = static_cast<int32_t>(i + 1);
     }
-    for (const QuotePair& q : pairs) {
+    for (const QuotePair& q : s.pairs) {
         // An empty start quote would match everywhere; such a pair is never used.
         if (q.saStart.empty()) {
             continue;
@@ -189,44 +256,60 @@ int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
         cls.bPlain[c] =
             !cls.bSep[c] && !cls.bWhite[c] && cls.iSingleQuote[c] == 0 && !cls.bMayStartPair[c];
     }
-
     // The configuration may have changed since the call that left a quote open.
-    if (iQuoteMode > static_cast<int32_t>(pairs.size()) ||
+    if (iQuoteMode > static_cast<int32_t>(s.pairs.size()) ||
         -iQuoteMode > static_cast<int32_t>(saQuotes.size())) {
         iQuoteMode = 0;
     }
+}
 
-    VFC_TOKENITEM* cur = nullptr;
-    const auto newToken = [&] {
-        AppendItem();
-        cur = TItem();
+bool VFC_TOKENIZER::PVT_bScanOn(size_t P_IMAXTOKENS) {
+    PVT_Scan& s = *PVT_lpScan;
+    const std::string_view sa = s.sa;
+    const size_t n = sa.size();
+    const CharClasses& cls = s.cls;
+    size_t& p = s.p;
+    size_t iDone = 0;
+
+    // The token being built, appended when its first character is known.
+    const auto cur = [&] {
+        if (s.bPending) {
+            AppendItem();
+            s.cur = TItem();
+            s.cur->i8User = static_cast<int64_t>(p) + 1;
+            s.bPending = false;
+        }
+        return s.cur;
+    };
+    const auto bCurEmpty = [&] { return s.bPending || s.cur->saToken.empty(); };
+    const auto endToken = [&] {
+        s.bPending = true;
+        ++iDone;
     };
 
-    size_t p = 0; // 0-based here; positions stored are 1-based
-    if (n > 0) {
-        newToken();
-        cur->i8User = 1;
-    }
-    while (p < n) {
+    while (p < n && iDone < P_IMAXTOKENS) {
         if (iQuoteMode == 0) {
             const auto c = static_cast<unsigned char>(sa[p]);
             if (cls.bMayStartPair[c]) {
                 const QuotePair* hit = nullptr;
-                for (const QuotePair& q : pairs) {
+                for (const QuotePair& q : s.pairs) {
                     if (!q.saStart.empty() && MatchesAt(sa, p, q.saStart, bCaseSensitive)) {
                         hit = &q;
                         break;
                     }
                 }
+                // Each pass ends at most one token, so a batch can stop after any of them;
+                // the character is looked at again for the token it begins.
+                if (hit != nullptr && !bCurEmpty()) {
+                    endToken();
+                    continue;
+                }
                 if (hit != nullptr) {
-                    if (!cur->saToken.empty()) {
-                        newToken();
-                    }
                     p += hit->saStart.size();
-                    cur->iQuoteID = hit->iID;
-                    cur->i8User = static_cast<int64_t>(p) + 1;
+                    cur()->iQuoteID = hit->iID;
+                    s.cur->i8User = static_cast<int64_t>(p) + 1;
                     if (hit->saEnd.empty()) {
-                        cur->saToken.append(sa.substr(p));
+                        s.cur->saToken.append(sa.substr(p));
                         p = n;
                         break;
                     }
@@ -234,27 +317,25 @@ int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
                     continue;
                 }
             }
-            if (cls.iSingleQuote[c] != 0) {
-                if (!cur->saToken.empty()) {
-                    newToken();
-                }
-                cur->iQuoteID = -cls.iSingleQuote[c];
-                cur->i8User = static_cast<int64_t>(p) + 2;
-                iQuoteMode = cur->iQuoteID;
-                ++p;
+            if ((cls.iSingleQuote[c] != 0 || cls.bSep[c]) && !bCurEmpty()) {
+                endToken();
                 continue;
             }
-            if (cls.bSep[c] && !cur->saToken.empty()) {
-                newToken();
+            if (cls.iSingleQuote[c] != 0) {
+                cur()->iQuoteID = -cls.iSingleQuote[c];
+                s.cur->i8User = static_cast<int64_t>(p) + 2;
+                iQuoteMode = s.cur->iQuoteID;
+                ++p;
+                continue;
             }
             if (cls.bWhite[c]) {
                 ++p;
                 continue;
             }
             if (cls.bSep[c]) {
-                cur->saToken.assign(1, static_cast<char>(c));
-                cur->i8User = static_cast<int64_t>(p) + 1;
-                newToken();
+                cur()->saToken.assign(1, static_cast<char>(c));
+                s.cur->i8User = static_cast<int64_t>(p) + 1;
+                endToken();
                 ++p;
                 continue;
             }
@@ -264,45 +345,52 @@ int32_t VFC_TOKENIZER::TokenizeMore(const std::string& P_SA) {
             while (q < n && cls.bPlain[static_cast<unsigned char>(sa[q])]) {
                 ++q;
             }
-            if (cur->saToken.empty()) {
-                cur->i8User = static_cast<int64_t>(p) + 1;
+            if (bCurEmpty()) {
+                cur()->i8User = static_cast<int64_t>(p) + 1;
             }
-            cur->saToken.append(sa.substr(p, q - p));
+            s.cur->saToken.append(sa.substr(p, q - p));
             p = q;
         } else if (iQuoteMode < 0) {
             const char qc = saQuotes[static_cast<size_t>(-iQuoteMode - 1)];
             const size_t q = sa.find(qc, p);
+            VFC_TOKENITEM* const t = cur();
             if (q == std::string_view::npos) {
-                cur->saToken.append(sa.substr(p));
+                t->saToken.append(sa.substr(p));
                 p = n;
                 break;
             }
-            cur->saToken.append(sa.substr(p, q - p));
+            t->saToken.append(sa.substr(p, q - p));
             if (q + 1 < n && sa[q + 1] == qc) {
-                cur->saToken.push_back(qc);
+                t->saToken.push_back(qc);
                 p = q + 2;
             } else {
                 iQuoteMode = 0;
                 p = q + 1;
-                newToken();
+                endToken();
             }
         } else {
-            const std::string& saEnd = pairs[static_cast<size_t>(iQuoteMode - 1)].saEnd;
+            const std::string& saEnd = s.pairs[static_cast<size_t>(iQuoteMode - 1)].saEnd;
             const size_t q = FindQuote(sa, p, saEnd, bCaseSensitive);
+            VFC_TOKENITEM* const t = cur();
             if (q == std::string_view::npos) {
-                cur->saToken.append(sa.substr(p));
+                t->saToken.append(sa.substr(p));
                 p = n;
                 break;
             }
-            cur->saToken.append(sa.substr(p, q - p));
+            t->saToken.append(sa.substr(p, q - p));
             p = q + saEnd.size();
             iQuoteMode = 0;
-            newToken();
+            endToken();
         }
     }
+    if (p < n) {
+        return true;
+    }
     // Drop the empty token left open at the end; a token of an earlier call is never touched.
-    if (iItems > iBefore && TItem()->saToken.empty()) {
+    if (!s.bPending && s.cur->saToken.empty()) {
+        MoveLast();
         DeleteItem();
     }
-    return iItems - iBefore;
+    s.bActive = false;
+    return false;
 }

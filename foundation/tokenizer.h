@@ -75,6 +75,20 @@ public:
     // token); returns the number of tokens added.
     int32_t TokenizeMore(const std::string& P_SA);
 
+    // For texts whose whole token list would not fit in memory (every line break of a document
+    // is a token of a few hundred bytes): like Tokenize, but the list holds at most P_IBATCH
+    // tokens besides the current one. The cursor starts on the first token; bStepNext moves on
+    // and, when the list runs out, drops the tokens before the cursor and tokenizes the next
+    // batch. The tokens are those Tokenize gives. P_SA must stay alive and unchanged until the
+    // last token is reached or the tokenizer is used otherwise. Returns the first batch's
+    // number of tokens, 0 only for a text without tokens.
+    int32_t TokenizeInSteps(const std::string& P_SA, int32_t P_IBATCH);
+    // MoveNext that tokenizes on where a stepped text has more; otherwise just MoveNext.
+    bool bStepNext();
+    // Whether the cursor is on the last token of the whole text (EOL, looking ahead into a
+    // stepped text).
+    bool bStepAtEnd();
+
     VFC_TOKENITEM* TItem() const { return static_cast<VFC_TOKENITEM*>(lpItem); }
     std::string Item_saToken() const { return TItem()->saToken; }
     void Item_saToken(const std::string& v) { TItem()->saToken = v; }
@@ -84,6 +98,18 @@ public:
     void Item_i8Pos(int64_t v) { TItem()->i8User = v; }
 
 private:
+    // Where tokenizing of a text stands; kept between the batches of TokenizeInSteps, and
+    // reused by the next text.
+    struct PVT_Scan;
+    std::unique_ptr<PVT_Scan> PVT_lpScan;
+    int32_t PVT_iBatch = 0;
+    void PVT_BeginScan(const std::string& P_SA);
+    // Tokenizes on until P_IMAXTOKENS more tokens are complete or the text ends; at its end
+    // the scan is dropped and the result is false.
+    bool PVT_bScanOn(size_t P_IMAXTOKENS);
+    // Drops the tokens before the cursor and appends the next batch; the cursor stays.
+    bool PVT_bNextBatch();
+
     struct PVT_Slot {
         alignas(VFC_TOKENITEM) unsigned char u1Bytes[sizeof(VFC_TOKENITEM)];
     };

@@ -13,17 +13,18 @@ constexpr const char* kDeclaration = "?xml version=\"1.0\" encoding=\"UTF-8\" ?"
 constexpr int32_t kCDATA = 1;
 constexpr int32_t kTag = 3;
 
-// The text of a tag without the "/" that marks a self-closing tag (<br/>, <a b="1"/>).
-std::string_view ElementText(const std::string& sa, bool& bSelfClosing) {
-    bSelfClosing = !sa.empty() && sa.back() == '/';
-    return std::string_view(sa).substr(0, sa.size() - (bSelfClosing ? 1 : 0));
-}
+// Tokens held at once while reading: a document's every line break and tab is a token, so the
+// whole list would take hundreds of bytes per byte of such text.
+constexpr int32_t kTokenBatch = 1024;
 
-// Whether the tag tokenizer finds nothing in a tag's text: only blanks, perhaps followed by a
-// lone double quote (an empty open quote). Such a tag makes no element.
+// Whether the tag tokenizer finds nothing in a tag's text but perhaps a final "/": only
+// blanks, perhaps followed by a lone double quote (an empty open quote). Such a tag makes no
+// element.
 bool bBlankTag(const std::string& sa) {
-    bool bSelfClosing = false;
-    const std::string_view sv = ElementText(sa, bSelfClosing);
+    std::string_view sv(sa);
+    if (!sv.empty() && sv.back() == '/') {
+        sv.remove_suffix(1);
+    }
     const size_t p = sv.find_first_not_of(' ');
     return p == std::string_view::npos || (sv[p] == '"' && p + 1 == sv.size());
 }
@@ -53,6 +54,7 @@ bool VFC_XML::bParseXML(const std::string& P_SAXML) {
         return false;
     }
     const int32_t iSavedNN = iNN;
+    PVT_iNodes = 0;
     int32_t i4Line = 1;
     bool bOk = true;
 
@@ -63,7 +65,7 @@ bool VFC_XML::bParseXML(const std::string& P_SAXML) {
     tk.QuotesXDL->AppendItem_QuotePair("<!--", "-->");
     tk.QuotesXDL->AppendItem_QuotePair("<", ">");
 
-    if (tk.Tokenize(P_SAXML) == 0) {
+    if (tk.TokenizeInSteps(P_SAXML, kTokenBatch) == 0) {
         saLastError = "201004191552 - VFC_XML Parsing Error - Unable to tokenize:" + P_SAXML;
         bOk = false;
     } else {
@@ -89,7 +91,7 @@ bool VFC_XML::bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_
     bool bDone = false;
     VFC_XMLITEM* node = nullptr;
 
-    for (bool bMore = P_TK.iItems > 0; bMore; bMore = P_TK.MoveNext()) {
+    for (bool bMore = P_TK.iItems > 0; bMore; bMore = P_TK.bStepNext()) {
         const VFC_TOKENITEM* t = P_TK.TItem();
         const std::string& sa = t->saToken;
         const bool bTag = t->iQuoteID == kTag;
@@ -104,11 +106,11 @@ bool VFC_XML::bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_
         } else if (bTag && !bInNode) {
             if (!sa.empty() && sa[0] == '/') {
                 // A stray closing tag ends this level without an element.
-                P_TK.MoveNext();
+                P_TK.bStepNext();
                 bDone = true;
             } else if (!bBlankTag(sa)) {
                 bool bSelfClosing = false;
-                node = PVT_OpenElement(sa, P_XML, bSelfClosing);
+                node = PVT_OpenElement(sa, P_XML, P_I4LINE, bSelfClosing, BOK);
                 bInNode = node != nullptr && !bSelfClosing;
                 bDone = node != nullptr && bSelfClosing;
             }
@@ -142,8 +144,18 @@ bool VFC_XML::bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_
     return BOK;
 }
 
-VFC_XMLITEM* VFC_XML::PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML,
-                                      bool& P_BSELFCLOSING) {
+bool VFC_XML::PVT_bCountNode(int32_t P_I4LINE, bool& BOK) {
+    if (++PVT_iNodes <= iMaxNodes) {
+        return true;
+    }
+    saLastError = "202501150003 - VFC_XML Parsing Error - More than " + std::to_string(iMaxNodes) +
+                  " elements and attributes. Line:" + std::to_string(P_I4LINE);
+    BOK = false;
+    return false;
+}
+
+VFC_XMLITEM* VFC_XML::PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML, int32_t P_I4LINE,
+                                      bool& P_BSELFCLOSING, bool& BOK) {
     if (PVT_TagTK == nullptr) {
         PVT_TagTK = std::make_unique<VFC_TOKENIZER>();
         PVT_TagTK->saSeparators = " =";
@@ -151,40 +163,44 @@ VFC_XMLITEM* VFC_XML::PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML
         PVT_TagTK->saQuotes = "\"";
     }
     VFC_TOKENIZER& tag = *PVT_TagTK;
-    tag.Tokenize(std::string(ElementText(P_SATAG, P_BSELFCLOSING)));
-    if (!tag.MoveFirst()) {
+    if (tag.TokenizeInSteps(P_SATAG, kTokenBatch) == 0 || !PVT_bCountNode(P_I4LINE, BOK)) {
         return nullptr;
     }
-    P_XML->AppendItem_saName(tag.TItem()->saToken);
-    VFC_XMLITEM* const node = P_XML->XMLItem();
-    bool bMore = tag.MoveNext();
-    while (bMore) {
-        const VFC_TOKENITEM* a = tag.TItem();
-        const bool bSlash = a->iQuoteID == 0 && (a->saToken == "/" || a->saToken == "/>");
-        if (bSlash && tag.EOL()) {
-            P_BSELFCLOSING = true;
-            break;
+    // A final "/" closes the tag unless it belongs to an attribute's value (<a href=/docs/>).
+    // Where it ends the name or an attribute name (<br/>, <a b/>) it is not part of them.
+    const bool bSlashAtEnd = P_SATAG.back() == '/';
+    bool bSlashInValue = false;
+    const auto saWithoutSlash = [&](std::string sa) {
+        if (bSlashAtEnd && tag.bStepAtEnd() && !sa.empty()) {
+            sa.pop_back();
         }
-        if (a->iQuoteID != 0 || bSlash) {
-            bMore = tag.MoveNext();
+        return sa;
+    };
+    P_XML->AppendItem_saName(saWithoutSlash(tag.TItem()->saToken));
+    VFC_XMLITEM* const node = P_XML->XMLItem();
+    for (bool bMore = tag.bStepNext(); bMore; bMore = tag.bStepNext()) {
+        if (tag.TItem()->iQuoteID != 0) {
             continue;
         }
-        node->ATTRXDL->AppendItem_saName(a->saToken);
-        if (!tag.MoveNext()) {
+        const std::string saAttr = saWithoutSlash(tag.TItem()->saToken);
+        if (saAttr.empty() || saAttr == "/" || saAttr == "/>") {
+            continue;
+        }
+        if (!PVT_bCountNode(P_I4LINE, BOK)) {
+            return node;
+        }
+        node->ATTRXDL->AppendItem_saName(saAttr);
+        if (!tag.bStepNext()) {
             break;
         }
         const VFC_TOKENITEM* next = tag.TItem();
-        if (next->iQuoteID == 0 && next->saToken == "=") {
-            if (tag.MoveNext()) {
-                node->ATTRXDL->Item_saValue(saHTMLUnScrub(tag.TItem()->saToken));
-            }
-        } else if (next->iQuoteID == 0 && next->saToken == "/" && tag.EOL()) {
-            // <a b /> still closes itself: let the loop see the final "/".
-            continue;
+        if (next->iQuoteID == 0 && next->saToken == "=" && tag.bStepNext()) {
+            node->ATTRXDL->Item_saValue(saHTMLUnScrub(tag.TItem()->saToken));
+            bSlashInValue = bSlashAtEnd && tag.bStepAtEnd();
         }
-        // Steps past the value, or passes over the token after a name without "=".
-        bMore = tag.MoveNext();
+        // The loop steps past the value, or passes over the token after a name without "=".
     }
+    P_BSELFCLOSING = bSlashAtEnd && !bSlashInValue;
     return node;
 }
 

@@ -5,7 +5,10 @@
 // The reader recognises elements, attributes, text, CDATA sections, comments and the one XML
 // declaration `<?xml version="1.0" encoding="UTF-8" ?>`. It never fetches anything and decodes
 // no entities beyond those of saHTMLUnScrub. Closing tags are not matched by name. Only the
-// first top-level element is read. A tag ending in "/" closes itself (<br/>, <a b/>).
+// first top-level element is read. A tag ending in "/" closes itself (<br/>, <a b/>) unless the
+// "/" belongs to an attribute value (<a href=/docs/>). A parse creates at most iMaxNodes
+// elements and attributes and holds only a small batch of the document's tokens at a time, so
+// its memory stays within the document's size and a fixed amount per element and attribute.
 #pragma once
 
 #include "foundation/lists.h"
@@ -37,9 +40,12 @@ class VFC_XML : public VFC_XDL {
 public:
     // Deeper documents are refused; this also bounds the reader's recursion.
     static constexpr int32_t iMaxNest = 256;
-    // Larger documents are refused (256 MiB): the token list of a document takes several
-    // times its size in memory.
+    // Larger documents are refused (256 MiB).
     static constexpr size_t iMaxDocumentBytes = size_t{256} << 20;
+    // Elements and attributes together that one parse may create; each takes a few hundred
+    // bytes. Callers that expect small documents may lower it before parsing.
+    static constexpr int32_t iDefaultMaxNodes = 1 << 20;
+    int32_t iMaxNodes = iDefaultMaxNodes;
 
     VFC_XML();
     ~VFC_XML() override;
@@ -69,8 +75,13 @@ public:
 
 private:
     // Appends the element that the tag text P_SATAG opens, with its attributes, and reports
-    // whether the tag closes itself; null when the tag holds no name.
-    VFC_XMLITEM* PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML, bool& P_BSELFCLOSING);
+    // whether the tag closes itself; null when the tag holds no name. Clears BOK when the
+    // parse would exceed iMaxNodes.
+    VFC_XMLITEM* PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML, int32_t P_I4LINE,
+                                 bool& P_BSELFCLOSING, bool& BOK);
+    // Counts one more element or attribute of this parse; false, with the error, past the limit.
+    bool PVT_bCountNode(int32_t P_I4LINE, bool& BOK);
+    int32_t PVT_iNodes = 0;
     void PVT_AppendXML(std::string& P_SAOUT, bool P_BRENDERTHISNODEANDCHILDRENONLY, int32_t I4NEST);
     // Splits one tag's text into name, attribute names, "=" and quoted values; shared by all
     // levels of one parse.

@@ -1,7 +1,9 @@
 // Tokenizes random text. The first byte picks the configuration, the second where the text is
-// split between Tokenize and TokenizeMore; the checks below hold for every configuration.
+// split between Tokenize and TokenizeMore and the batch size of a stepped walk, which must
+// give the very tokens of Tokenize; the checks below hold for every configuration.
 #include "foundation/tokenizer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -61,8 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t n = tk.Tokenize(text);
     Check(n == tk.iItems);
     Check(n == 0 || tk.iNN == n);
+    const int32_t iQuoteMode = tk.iQuoteMode;
+    VFC_TOKENIZER steps;
+    Configure(steps, data[0]);
+    const int32_t iBatch = 1 + data[1] % 5;
+    Check(steps.TokenizeInSteps(text, iBatch) == std::min(n, iBatch));
     for (bool b = tk.MoveFirst(); b; b = tk.MoveNext()) {
         const VFC_TOKENITEM* t = tk.TItem();
+        const VFC_TOKENITEM* s = steps.TItem();
+        Check(steps.iItems <= iBatch + 1);
+        Check(s->saToken == t->saToken && s->iQuoteID == t->iQuoteID && s->i8User == t->i8User);
+        Check(steps.bStepAtEnd() == tk.EOL());
+        Check(steps.bStepNext() != tk.EOL());
         Check(t->i8User >= 1 && t->i8User <= static_cast<int64_t>(text.size()) + 1);
         Check(t->iQuoteID <= tk.QuotesXDL->iItems);
         Check(-t->iQuoteID <= static_cast<int32_t>(tk.saQuotes.size()));
@@ -72,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   0);
         }
     }
+    Check(steps.iQuoteMode == iQuoteMode);
     // In two calls the same text yields at least as many tokens: the split can only cut one.
     const int32_t n1 = tk.Tokenize(text.substr(0, split));
     const int32_t n2 = tk.TokenizeMore(text.substr(split));

@@ -1,5 +1,6 @@
 #include "foundation/tokenizer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -67,6 +68,26 @@ TEST_P(TokenizeTest, ProducesTokens) {
     EXPECT_EQ(tk.iQuoteMode, c.iQuoteModeAfter);
     if (n > 0) {
         EXPECT_EQ(tk.iNN, n) << "cursor ends on the last token";
+    }
+}
+
+// Walking a text in small batches must give exactly the tokens of one Tokenize, with the
+// list never holding more than a batch besides the current token.
+TEST_P(TokenizeTest, StepsGiveTheSameTokens) {
+    const Case& c = GetParam();
+    for (int32_t iBatch : {1, 2, 3}) {
+        VFC_TOKENIZER tk;
+        c.config.Apply(tk);
+        const int32_t n = tk.TokenizeInSteps(c.text, iBatch);
+        EXPECT_EQ(n, std::min<int32_t>(iBatch, static_cast<int32_t>(c.expected.size())));
+        std::vector<Tok> v;
+        for (bool b = n > 0; b; b = tk.bStepNext()) {
+            EXPECT_LE(tk.iItems, iBatch + 1);
+            v.push_back({tk.Item_saToken(), tk.Item_iQuoteID(), tk.Item_i8Pos()});
+            EXPECT_EQ(tk.bStepAtEnd(), v.size() == c.expected.size()) << v.size();
+        }
+        EXPECT_EQ(v, c.expected) << "batch " << iBatch;
+        EXPECT_EQ(tk.iQuoteMode, c.iQuoteModeAfter);
     }
 }
 
@@ -319,6 +340,28 @@ TEST(Tokenizer, NestedListsOfPooledTokensAreDestroyed) {
         EXPECT_EQ(live, 1);
     }
     EXPECT_EQ(live, 0);
+}
+
+// A document of line breaks is a token per byte; in steps the list stays at one batch.
+TEST(Tokenizer, StepsHoldOneBatchOfALongText) {
+    VFC_TOKENIZER tk;
+    kXmlDoc.Apply(tk);
+    const std::string text = "<a>" + std::string(100000, '\n') + "x</a>";
+    ASSERT_EQ(tk.TokenizeInSteps(text, 64), 64);
+    int64_t iTokens = 1;
+    int32_t iMaxItems = tk.iItems;
+    while (tk.bStepNext()) {
+        ++iTokens;
+        iMaxItems = std::max(iMaxItems, tk.iItems);
+    }
+    EXPECT_EQ(iTokens, 100003);
+    EXPECT_EQ(iMaxItems, 65);
+    EXPECT_EQ(tk.Item_saToken(), "/a");
+    EXPECT_EQ(tk.Item_i8Pos(), 100006);
+    // An ordinary Tokenize afterwards ends the stepping.
+    EXPECT_EQ(tk.Tokenize("<b>"), 1);
+    EXPECT_FALSE(tk.bStepNext());
+    EXPECT_TRUE(tk.bStepAtEnd());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/tokenizer.h"
 #include "foundation/xml.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -90,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unclosed Node. Line:3 Node we are in:a Nest:1"},
         ParseCase{"SelfClosingWithoutBlank", "<a><br/><c d/></a>", true, "a(br;c[d=])", ""},
         ParseCase{"SlashInsideQuotedValue", "<a b=\"x/\">1</a>", true, "a[b=x/]=\"1\"", ""},
+        // A final "/" closes the tag only when it is no part of an unquoted value.
+        ParseCase{"UnquotedValueEndsInSlash", "<a href=/docs/>x</a>", true, "a[href=/docs/]=\"x\"",
+                  ""},
+        ParseCase{"UnquotedSlashValueKeepsSiblings", "<r><a href=/docs/>x</a><b/></r>", true,
+                  "r(a[href=/docs/]=\"x\";b)", ""},
+        ParseCase{"UnquotedValueOfOneSlash", "<a b=/>x</a>", true, "a[b=/]=\"x\"", ""},
+        ParseCase{"SlashAfterEqualsAndBlankIsValue", "<a b= />x</a>", true, "a[b=/]=\"x\"", ""},
+        ParseCase{"UnquotedSlashValueBeforeBlank", "<a b=c/ >x</a>", true, "a[b=c/]=\"x\"", ""},
+        ParseCase{"SlashAfterUnquotedValueAndBlank", "<a b=1 />", true, "a[b=1]", ""},
+        ParseCase{"SlashAfterNameFollowingValue", "<a b=1 c/>", true, "a[b=1,c=]", ""},
+        ParseCase{"SlashAfterPassedOverToken", "<a b c/>", true, "a[b=]", ""},
+        ParseCase{"DoubleSlashAtEndIsNoAttribute", "<a b=\"1\" //>", true, "a[b=1]", ""},
+        ParseCase{"SlashAfterQuotedValueWithSlash", "<a b=\"x/\"/>", true, "a[b=x/]", ""},
         ParseCase{"CData", "<a><![CDATA[x<y]]></a>", true, "a=CDATA\"x<y\"", ""},
         ParseCase{"TextAfterCDataIsNotCData", "<a><![CDATA[x]]>\ty</a>", true, "a=\"y\"", ""},
         ParseCase{"Declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<a>1</a>", true,
@@ -119,6 +133,82 @@ INSTANTIATE_TEST_SUITE_P(
                   "202501150001 - VFC_XML Parsing Error - Elements nested deeper than 256 "
                   "levels. Line:1"}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+
+struct LimitCase {
+    const char* name;
+    std::string doc;
+    int32_t iMaxNodes;
+    std::string error; // empty: parses
+};
+
+class NodeLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+// Elements and attributes count alike against the limit; the error names the line reached.
+TEST_P(NodeLimitTest, RefusesTreesBeyondTheLimit) {
+    const LimitCase& c = GetParam();
+    VFC_XML xml;
+    EXPECT_EQ(xml.iMaxNodes, VFC_XML::iDefaultMaxNodes);
+    xml.iMaxNodes = c.iMaxNodes;
+    EXPECT_EQ(xml.bParseXML(c.doc), c.error.empty());
+    EXPECT_EQ(xml.saLastError, c.error);
+    // The count starts again with every parse.
+    VFC_XML again;
+    again.iMaxNodes = c.iMaxNodes;
+    EXPECT_EQ(again.bParseXML(c.doc), xml.bParseXML(c.doc));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xml, NodeLimitTest,
+    ::testing::Values(
+        LimitCase{"ElementsAtLimit", "<r><e/><e/></r>", 3, ""},
+        LimitCase{"ElementsBeyond", "<r><e/><e/></r>", 2,
+                  "202501150003 - VFC_XML Parsing Error - More than 2 elements and attributes. "
+                  "Line:1"},
+        LimitCase{"AttributesAtLimit", "<r a=\"1\" b=\"2\"/>", 3, ""},
+        LimitCase{"AttributesBeyond", "<r a=\"1\" b=\"2\"/>", 2,
+                  "202501150003 - VFC_XML Parsing Error - More than 2 elements and attributes. "
+                  "Line:1"},
+        LimitCase{"LineOfTheExcess", "<r>\n<e/>\n<e x=\"1\"/>\n</r>", 3,
+                  "202501150003 - VFC_XML Parsing Error - More than 3 elements and attributes. "
+                  "Line:3"}),
+    [](const ::testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+// A value of /proc/self/status in kB, -1 where it cannot be read.
+int64_t i8StatusKB(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::stoll(line.substr(key.size()));
+        }
+    }
+    return -1;
+}
+
+// Every line break is a token; the parse must not hold them all at once. 2 MiB of line breaks
+// once took about 500 MB.
+TEST(Xml, LineBreaksInOneElementTakeBoundedMemory) {
+    std::string doc = "<a>";
+    for (int i = 0; i < (1 << 20); ++i) {
+        doc += "\r\n";
+    }
+    doc += "\t<b>";
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+    reset.close();
+    const int64_t i8Before = i8StatusKB("VmRSS:");
+    if (!reset || i8Before < 0) {
+        GTEST_SKIP() << "the peak memory of this process cannot be measured";
+    }
+    VFC_XML xml;
+    EXPECT_FALSE(xml.bParseXML(doc));
+    EXPECT_EQ(xml.saLastError, "Unclosed Node. Line:1048577 Node we are in:b Nest:2");
+    const int64_t i8Peak = i8StatusKB("VmHWM:");
+    // The document is 2 MiB; the parser keeps a copy of it and a batch of tokens.
+    EXPECT_LT(i8Peak - i8Before, 32 * 1024) << "peak grew by " << (i8Peak - i8Before) << " kB";
+    ASSERT_TRUE(xml.MoveFirst());
+    EXPECT_EQ(xml.XMLItem()->saValue, "\t");
+}
 
 // The nested cases above are too large to spell out; their depth is checked here.
 TEST(Xml, DepthLimitTreeShape) {
