@@ -120,6 +120,9 @@ void TfrmEditor::ShowMain() {
         setGeometry(screen->availableGeometry());
     }
     showMaximized();
+    // Without a window manager nobody activates the window: keys typed would still reach the
+    // editor, but no shortcut of the window would fire.
+    activateWindow();
 }
 
 void TfrmEditor::FormResize() {

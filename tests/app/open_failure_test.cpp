@@ -1,6 +1,7 @@
 // Files that cannot be read: what becomes of the document, its name and the window's caption.
 #include "app/frmeditor.h"
 #include "app_support.h"
+#include "foundation/strings.h"
 #include "platform/vare_editor.h"
 
 #include <QElapsedTimer>
@@ -126,6 +127,9 @@ TEST_F(OpenFailure, CommandLineFifoIsRefusedAtOnce) {
     ASSERT_EQ(script.Seen.size(), 1u);
     EXPECT_EQ(script.Seen[0].saCaption, "Unable to open file.");
     EXPECT_NE(script.Seen[0].saText.find("Error loading: " + fifo), std::string::npos);
+    // The same reason the file functions give for anything that is not a regular file.
+    EXPECT_NE(script.Seen[0].saText.find("IOError: " + saIOResult(151)), std::string::npos)
+        << script.Seen[0].saText;
     EXPECT_EQ(started.QazVare->saFileName, "");
     EXPECT_EQ(started.SE, started.SEANY);
     EXPECT_EQ(started.windowTitle(), "Vesko Text Editor");

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Types into the real program on a real X server without a window manager, as xdotool does for a
+# user: text typed into a freshly opened file and Ctrl+S must reach the file on disk.
+# Usage (inside xvfb-run): x11_typing.sh PROGRAM
+set -u
+program=$1
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+mkdir -p "$work/config"
+printf 'int x;\n' >"$work/typed.cpp"
+
+XDG_CONFIG_HOME="$work/config" "$program" "$work/typed.cpp" &
+pid=$!
+
+window=""
+for _ in $(seq 300); do
+  window=$(xdotool search --name '^typed\.cpp$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "FAIL: no window named typed.cpp"; exit 1; }
+
+xdotool key ctrl+End
+xdotool type --delay 20 'y;'
+xdotool key ctrl+s
+
+expected=$(printf 'int x;\ny;')
+for _ in $(seq 200); do
+  [ "$(cat "$work/typed.cpp")" = "$expected" ] && { echo "typed text saved with Ctrl+S"; exit 0; }
+  sleep 0.1
+done
+echo "FAIL: the file holds:"
+cat "$work/typed.cpp"
+exit 1
