@@ -1,9 +1,9 @@
 #include "app/run_vare.h"
 
 #include "app/command_line.h"
-#include "app/frmeditor.h"
-#include "app/frmyesno.h"
-#include "app/toolbar_icons.h"
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
+#include "app/window/toolbar_icons.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 // against the file's size) and typing in its middle (per key, with and without an active
 // assistive tool), each beside a plain QScintilla control doing the same.
 
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

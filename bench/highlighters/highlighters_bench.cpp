@@ -1,8 +1,8 @@
 // Styling speed of the highlighters, the cost of one keystroke in a large styled file, and a
 // 200 MB C++ file: jumping to its end and attaching a lexer, beside QScintilla's defaults.
-#include "platform/apply_settings.h"
+#include "platform/apply/apply_settings.h"
+#include "platform/editor/vare_editor.h"
 #include "platform/highlighters/highlighters.h"
-#include "platform/vare_editor.h"
 #include "settings/editor_options.h"
 
 #include <QCoreApplication>

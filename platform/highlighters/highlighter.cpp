@@ -1,9 +1,9 @@
 #include "platform/highlighters/highlighter.h"
 
-#include "platform/colors.h"
+#include "platform/apply/colors.h"
+#include "platform/editor/vare_editor.h"
 #include "platform/highlighters/attribute_tables.h"
 #include "platform/highlighters/lexers.h"
-#include "platform/vare_editor.h"
 #include "settings/attri.h"
 
 #include <Qsci/qscilexerbash.h>

@@ -1,8 +1,8 @@
 #include "app_support.h"
 
-#include "app/frmeditor.h"
-#include "app/frmyesno.h"
-#include "platform/vare_editor.h"
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // scripted answers for the modal dialogs, and scratch files.
 #pragma once
 
-#include "app/dialog_hooks.h"
+#include "app/dialogs/dialog_hooks.h"
 
 #include <QTemporaryDir>
 #include <Qt>

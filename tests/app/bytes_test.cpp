@@ -1,7 +1,7 @@
 // Files whose bytes are awkward for a text editor go through open and save unchanged.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The document commands and their save questions.
-#include "app/frmeditor.h"
-#include "app/frmyesno.h"
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
 #include "foundation/strings.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QDir>
 #include <QGuiApplication>

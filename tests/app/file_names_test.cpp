@@ -1,8 +1,8 @@
 // File names that are not valid text (here Latin-1 "café.txt" with its single byte 0xE9) open
 // and save like any other, from the command line and through the real file dialogs.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QApplication>
 #include <QFileDialog>

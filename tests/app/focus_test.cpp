@@ -1,8 +1,8 @@
 // The keyboard focus follows the current editor: whatever command changes the editor that
 // shows the document, the user's next keystrokes land in that editor, and in no hidden one.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QApplication>
 #include <QDir>

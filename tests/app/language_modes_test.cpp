@@ -1,7 +1,7 @@
 // The language and editor a document gets, and what moves with the text between editors.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
 
 #include <QMenu>

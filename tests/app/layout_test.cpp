@@ -1,5 +1,5 @@
-#include "app/form_layout.h"
-#include "app/print_layout.h"
+#include "app/window/form_layout.h"
+#include "features/documents/print_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Files that cannot be read: what becomes of the document, its name and the window's caption.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
 #include "foundation/strings.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Printing to a PDF file through the print seam.
-#include "app/frmeditor.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QPrinter>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
 // The window right after start-up, with and without a document on the command line.
-#include "app/frmeditor.h"
-#include "app/frmyesno.h"
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
 #include "foundation/strings.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The window's composition: menus, popup menu, toolbar, layout, and the exit sequence.
-#include "app/form_layout.h"
-#include "app/frmeditor.h"
+#include "app/window/form_layout.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The window titles as the X server holds them. Window systems append Qt's application display
 // name to every title; the offscreen platform does not, so these tests run under Xvfb.
-#include "app/frmeditor.h"
-#include "app/frmyesno.h"
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
 #include "app_support.h"
-#include "platform/vare_editor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "app/frmyesno.h"
+#include "app/dialogs/frmyesno.h"
 #include "app_support.h"
 
 #include <QLabel>

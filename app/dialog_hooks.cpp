@@ -1,6 +1,0 @@
-#include "app/dialog_hooks.h"
-
-TDialogHooks& DialogHooks() {
-    static TDialogHooks hooks;
-    return hooks;
-}

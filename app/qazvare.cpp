@@ -1,8 +1,0 @@
-#include "app/qazvare.h"
-
-void TQazVare::pvt_write_pvt_bFileChanged(bool P_B) {
-    pvt_bFileChanged = P_B;
-    if (OnFileChangedWritten) {
-        OnFileChangedWritten(P_B);
-    }
-}

@@ -1,0 +1,178 @@
+#pragma once
+// The main window: menus, toolbar, status labels, the seventeen editors and the document commands.
+#include "features/documents/qazvare.h"
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QSpinBox;
+class QToolBar;
+class TQXEditorOptions;
+class VareEditor;
+
+// The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
+extern TQXEditorOptions* EditorOptions;
+
+class TfrmEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs FormCreate with the command-line arguments (the first names a
+    // document to open).
+    explicit TfrmEditor(const std::vector<std::string>& P_ARGS = {});
+    ~TfrmEditor() override;
+
+    // --- State -------------------------------------------------------------------------------
+    VareEditor* SE = nullptr;
+    std::unique_ptr<TQazVare> QazVare;
+    QWidget* frmCalc = nullptr;
+    QWidget* frmHelp = nullptr;
+    QWidget* frmAbout = nullptr;
+    QWidget* frmUpdates = nullptr;
+    bool bSpecialSNRMode = false;
+    int64_t iSpecSelStart = 0;
+    int64_t iSpecSelEnd = 0;
+    bool bInUpdateSelection = false;
+    Qt::KeyboardModifiers LastShiftState;
+    int32_t LastMouseX = 0;
+    int32_t LastMouseY = 0;
+    uint16_t LastKeyPress = 0;
+    bool bMacroRecording = false;
+    bool bColumnMode = false;
+    int32_t iColStartX = 0;
+    int32_t iColStartY = 0;
+    int32_t iColEndX = 0;
+    int32_t iColEndY = 0;
+    bool bColLocked = false;
+    bool bColVare = false;
+
+    // --- Controls ----------------------------------------------------------------------------
+    QWidget* pnlClient = nullptr; // the client area below the menu bar
+    QToolBar* ToolBar1 = nullptr;
+    QAction *tbNew, *tbOpen, *tbSave, *tbSaveAs, *tbCut, *tbCopy, *tbPaste, *tbFind, *tbUndo,
+        *tbRedo, *tbStopRecord, *tbCompile, *tbRun, *tbBrowser, *tbUser1, *tbUser2, *tbUser3,
+        *tbUser4, *tbUser5, *tbCompilerWindowToggle;
+    QSpinBox* sedtRightEdge = nullptr;
+    QLabel *lblsellenvalue, *lblShiftStateValue, *lblselectionmodevalue, *lblcolmodestartxyvalue,
+        *lblMouseValue, *lblKeyValue, *lblSelStartValue, *lblSelEndValue, *lblselavailvalue,
+        *lblcolumnmodevalue, *lblcolmodeendxyvalue, *lblKeyPressValue;
+    VareEditor *SEANY, *SEPAS, *SEFPC, *SECPP, *SEJAVA, *SEPERL, *SEHTML, *SEXML, *SELFM, *SESH,
+        *SECSS, *SEPHP, *SETEX, *SESQL, *SEPY, *SEBAS;
+    VareEditor* SECO = nullptr;
+    // The language editors in the order of the language table (SEANY last).
+    std::array<VareEditor*, 16> LanguageEditors{};
+
+    QMenu *mnuFile, *mnuVare, *mnuTools, *mnuRun, *mnuHelp;
+    QAction *mnuFile_New, *mnuFile_Open, *mnuFile_OpenSameDir, *mnuFile_Revert, *mnuFile_Save,
+        *mnuFile_SaveAs, *mnuFile_Print, *mnuFile_DocInfo, *mnuFile_Exit;
+    QAction *mnuVare_Undo, *mnuVare_Redo, *mnuVare_Cut, *mnuVare_Copy, *mnuVare_Paste,
+        *mnuVare_SelectAll, *mnuVare_UpCase, *mnuVare_LoCase, *mnuVare_ProperCase, *mnuVare_Find,
+        *mnuVare_FindPrevious, *mnuVare_FindNext, *mnuVare_Replace, *mnuVare_GotoLine,
+        *mnuVare_InsertFile;
+    QMenu *mnuTools_Macros, *mnuTools_Beautify;
+    QAction *mnuTools_Calculator, *mnuTool_OpenConfig, *mnuTools_Options;
+    QAction *mnuRun_Compile, *mnuRun_Run, *mnuRun_Browser, *mnuRun_User1, *mnuRun_User2,
+        *mnuRun_User3, *mnuRun_User4, *mnuRun_User5;
+    QAction *mnuHelp_About, *mnuHelp_Status, *mnuHelp_Update, *mnuHelp_Feedback, *mnuHelp_BugReport,
+        *mnuHelp_Help;
+    QMenu* PopupMenu1 = nullptr;
+    QAction *mnuPop_Cut, *mnuPop_Copy, *mnuPop_Paste, *mnuPop_SelectAll, *mnuPop_Uppercase,
+        *mnuPop_Lowercase, *mnuPop_ProperCase, *mnuPop_GotoLine;
+    QMenu* mnuPop_Convert = nullptr;
+
+    // --- Start-up, layout, exit ----------------------------------------------------------------
+    void FormCreate(const std::vector<std::string>& P_ARGS);
+    void Editor_Init();
+    void ApplyOptions();
+    void FormResize();
+    bool bEditor_Shutdown();
+    void sedtRightEdgeChange();
+
+    // --- Documents -----------------------------------------------------------------------------
+    bool bEditor_FileNew();
+    void Editor_Open();
+    bool bEditor_FileLoad();
+    bool bEditor_FileOpenSameDir();
+    bool bEditor_FileRevert();
+    bool Editor_Save();
+    bool bEditor_FileSave();
+    bool bEditor_FileSaveAs();
+    bool bEditor_Print();
+    void Editor_DocInfo();
+    void mnuTool_OpenConfigClick();
+    bool bEditor_Undo();
+
+    // The window caption and the application title together.
+    void SetCaptions(const std::string& P_SA);
+    // Shown in diagnostic mode only: an "Information" box.
+    void Debug(const std::string& P_SATEXT);
+
+    void SEChange();
+    void SEDropFiles(int32_t P_IX, int32_t P_IY);
+
+    // Shows the window maximised over the screen's available area.
+    void ShowMain();
+
+    // True once FormCreate has finished, including a command-line document.
+    bool bReady() const { return PVT_bReady; }
+
+signals:
+    // Raised at the first idle moment after the current editor has painted its document.
+    void DocumentPainted();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override;
+
+private:
+    void PVT_BuildMenus();
+    void PVT_BuildPopupMenu();
+    void PVT_BuildToolBar();
+    void PVT_BuildStatusLabels();
+    void PVT_BuildEditors();
+    void PVT_BindShortcuts();
+    void PVT_WireEditor(VareEditor* P_SE);
+    // The save question of New, Open and the configuration command; false stops the command.
+    bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
+    // Runs the open or save dialog with the current language's filter; false when cancelled.
+    bool PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET, std::string& P_SACHOSEN);
+    // The language ApplyOptions will give a document named P_SAFILENAME.
+    std::string PVT_saLanguageFor(const std::string& P_SAFILENAME) const;
+    // The editor the document named P_SAFILENAME will use, so that a file's bytes are loaded
+    // once, straight into their editor.
+    VareEditor* PVT_EditorFor(const std::string& P_SAFILENAME) const;
+    // Makes P_SE the current editor SE, shown and with the keyboard focus, moving the text into
+    // it when P_BMOVETEXT; the editor it replaces is hidden and emptied. Every change of SE
+    // after Editor_Init goes through here.
+    void PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT);
+    void PVT_SetFileChangedControls(bool P_B);
+    void PVT_ApplyRunMenu();
+    // Loads the configuration file, or the factory defaults, and applies them.
+    void PVT_LoadSettings();
+    void PVT_OpenCommandLineFile(const std::string& P_SAPATH);
+    // Reads the file P_SAPATH straight into the editor of its language as the new document
+    // (load, open, configuration file); false with the I/O result code when it cannot.
+    bool PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG, uint16_t& P_U2IORESULT);
+    // Reads the file P_SAPATH into P_SE; false with the I/O result code. A failure that
+    // emptied the current editor leaves an unnamed empty document; any other leaves the
+    // document as it was.
+    bool PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH, uint16_t& P_U2IORESULT);
+
+    void PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
+
+    QProgressBar* PVT_LoadBar = nullptr; // shown while a large document loads
+    bool PVT_bReady = false;
+    bool PVT_bPaintedSignalled = false;
+    bool PVT_bClosingAccepted = false;
+    std::string PVT_saDialogFilter; // the filter the file dialogs last had
+    std::unique_ptr<QPrinter> PVT_Printer;
+};

@@ -1,0 +1,127 @@
+// Bringing the settings and the document's name to the screen: the language choice, the Run
+// menu, the switch between language editors and the settings of the current editor.
+#include "app/dialogs/frmyesno.h"
+#include "app/window/frmeditor.h"
+#include "features/documents/language_choice.h"
+#include "foundation/strings.h"
+#include "platform/apply/apply_settings.h"
+#include "platform/editor/vare_editor.h"
+#include "platform/qt_bytes.h"
+#include "settings/config_path.h"
+#include "settings/editor_options.h"
+
+#include <QMenu>
+#include <QSpinBox>
+
+void TfrmEditor::PVT_LoadSettings() {
+    const std::string path = saConfigFilePath();
+    if (!bFileExists(path) || !EditorOptions->bLoadEditorOptionsFromFile(this, path)) {
+        // A failed load leaves the tree emptied; the defaults expect it so.
+        EditorOptions->EmptyThisClassOfData();
+        EditorOptions->LoadDefaults();
+    }
+    ApplyOptions();
+}
+
+std::string TfrmEditor::PVT_saLanguageFor(const std::string& P_SAFILENAME) const {
+    std::string lang = EditorOptions->saDefaultLang;
+    if (saTrim(lang).empty() && QazVare->bDebug) {
+        lang = "TEXT";
+    }
+    if (!P_SAFILENAME.empty()) {
+        bLanguageFromExtension(EditorOptions->ExtXDL, saFileExtUpper(P_SAFILENAME), lang);
+    }
+    return lang;
+}
+
+VareEditor* TfrmEditor::PVT_EditorFor(const std::string& P_SAFILENAME) const {
+    if (!EditorOptions) {
+        return SE;
+    }
+    return LanguageEditors[static_cast<size_t>(
+        iLanguageEditorIndex(PVT_saLanguageFor(P_SAFILENAME)))];
+}
+
+void TfrmEditor::PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT) {
+    if (P_SE == SE) {
+        return;
+    }
+    if (P_BMOVETEXT) {
+        P_SE->SetText(SE->Text());
+    }
+    VareEditor* old = SE;
+    SE = P_SE;
+    // The new editor takes the old one's place and the keyboard focus before the old one is
+    // hidden. An editor hidden with the focus keeps it while the window is inactive (behind a
+    // file dialog, say), gets it back when the window is activated again, and swallows what the
+    // user types. In an inactive window setFocus only marks the editor for the next activation.
+    SE->setGeometry(old->geometry());
+    SE->show();
+    SE->setFocus();
+    old->hide();
+    old->ClearAll();
+}
+
+void TfrmEditor::ApplyOptions() {
+    if (!EditorOptions) {
+        return;
+    }
+    TQazVare& q = *QazVare;
+    q.LangOptions = nullptr;
+    Debug("ApplyOptions - Begin");
+    q.saCurrentLang = EditorOptions->saDefaultLang;
+    if (saTrim(q.saCurrentLang).empty() && q.bDebug) {
+        q.saCurrentLang = "TEXT";
+        Debug("ApplyOptions - Needed to Force DefaultLang to FPC because "
+              "EditorOptions.saDefaultLang was empty.");
+    }
+    Debug("ApplyOptions - (Step1) CurrentLang: " + q.saCurrentLang);
+    std::string ext;
+    if (!q.saFileName.empty()) {
+        ext = saFileExtUpper(q.saFileName);
+        if (!bLanguageFromExtension(EditorOptions->ExtXDL, ext, q.saCurrentLang) && q.bDebug) {
+            Debug("ApplyOptions - (Step2) Ext: " + ext + " Not found in ExtXDL.");
+            // The map goes into a message; the user's document stays as it is.
+            Debug(EditorOptions->ExtXDL.saHTMLTable());
+        }
+    }
+    if (EditorOptions->LangXDL.FoundItem_saName(q.saCurrentLang, false)) {
+        q.LangOptions = TQXEditorOptions::LangOptionsOf(EditorOptions->LangXDL.lpItem);
+    }
+    Debug("ApplyOptions - (Step3) Filename:" + q.saFileName + " Ext: " + ext +
+          " CurrentLang: " + q.saCurrentLang);
+    PVT_ApplyRunMenu();
+
+    const bool bWasChanged = q.FileChanged();
+    PVT_MakeCurrent(LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(q.saCurrentLang))],
+                    true);
+    q.FileChanged(bWasChanged);
+
+    ApplyEditorOptions(*SE, *EditorOptions);
+    if (q.LangOptions) {
+        ApplyLanguageOptions(*SE, *q.LangOptions);
+    }
+    sedtRightEdge->setValue(EditorOptions->RightEdge);
+    FormResize();
+}
+
+void TfrmEditor::PVT_ApplyRunMenu() {
+    TQXLangOptions* lang = QazVare->LangOptions;
+    // Hidden while the language has no settings, shown again as soon as it has.
+    mnuRun->menuAction()->setVisible(lang != nullptr);
+    if (!lang) {
+        return;
+    }
+    const std::pair<const std::string*, const std::string*> users[] = {
+        {&lang->User1Name, &lang->User1Command},
+        {&lang->User2Name, &lang->User2Command},
+        {&lang->User3Name, &lang->User3Command},
+        {&lang->User4Name, &lang->User4Command},
+        {&lang->User5Name, &lang->User5Command}};
+    QAction* items[] = {mnuRun_User1, mnuRun_User2, mnuRun_User3, mnuRun_User4, mnuRun_User5};
+    for (size_t i = 0; i < 5; ++i) {
+        const auto& [name, command] = users[i];
+        items[i]->setText(qsFromBytes(name->empty() ? *command : *name));
+        items[i]->setVisible(!command->empty());
+    }
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+// The one editor control of the program: every language editor and the compiler-output pane is
+// a VareEditor. The document is raw bytes end to end (NUL bytes, invalid UTF-8 and byte-order
+// marks survive a load and save unchanged), positions are 1-based byte positions, and every
+// per-edit cost is independent of the document's size.
+
+#include "platform/editor/editor_input.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
+
+// The editor's selection modes, in the order the status label names them.
+enum class TSelectionMode { smNormal = 0, smLine = 1, smColumn = 2, smCurrent = 3 };
+
+// A 1-based (column, line) point; the column counts bytes within the line.
+struct TVarePoint {
+    int32_t x = 1;
+    int32_t y = 1;
+};
+
+class VareEditor : public QsciScintilla {
+    Q_OBJECT
+
+public:
+    explicit VareEditor(QWidget* parent = nullptr);
+    ~VareEditor() override;
+
+    // --- The whole document as bytes --------------------------------------------------------
+    // The document's bytes exactly as held (each line break as the bytes it has).
+    std::string Text() const;
+    // The same bytes without copying them, for writing the document out. Valid until the next
+    // edit; gathering the text in one piece costs one move of the buffer's gap to its end.
+    std::string_view TextView();
+    // Replaces the document by P_SA as a load: no undo history, no Change, not modified; the
+    // line-break style for new lines follows the majority of P_SA's line breaks (or the
+    // platform's for a document without any). Large inputs are loaded in the background
+    // loader in chunks, raising LoadProgress and keeping the window painting.
+    void SetText(const std::string& P_SA);
+    // Same, taking ownership of the buffer (freed as soon as it is loaded).
+    void LoadBytes(std::string P_SA);
+    // Loads the file P_SAFILENAME as SetText would, reading it in pieces straight into the
+    // control, so a large file never sits in memory twice. False, with the document left as
+    // it was, when the file cannot be opened or is not a regular file (a FIFO is refused at
+    // once, never waited on); false with an empty document when reading fails part-way.
+    // P_PIERRNO, when given, receives the failure's errno (0 on success); P_PBREPLACED
+    // whether the document's text was replaced (true on success and on a part-way failure).
+    bool LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO = nullptr,
+                  bool* P_PBREPLACED = nullptr);
+    // Replaces the whole text as one undoable edit (raises Change, marks modified).
+    void ReplaceAllText(const std::string& P_SA);
+    // Empties the document and its undo history (no Change, not modified).
+    void ClearAll();
+    // Length of the document in bytes.
+    int64_t GetTextLen() const;
+
+    // --- Selection (1-based byte positions) ---------------------------------------------------
+    // Position of the first selected byte, or of the byte after the caret with no selection.
+    int64_t SelStart() const;
+    // Moves the caret to P_I8 and clears the selection.
+    void SelStart(int64_t P_I8);
+    // One past the last selected byte (equal to SelStart without a selection).
+    int64_t SelEnd() const;
+    // Extends the selection from its start to P_I8 (clamped to the document).
+    void SelEnd(int64_t P_I8);
+    bool SelAvail() const;
+    // The selected bytes (a column selection's lines joined by the document's line break).
+    std::string SelText() const;
+    // Replaces the selection by P_SA (inserts at the caret without one): one undoable edit.
+    void SelText(const std::string& P_SA);
+    TSelectionMode SelectionMode() const;
+    void SelectionMode(TSelectionMode P_MODE);
+    // The earlier and later corner of the selection (the caret when there is none).
+    TVarePoint BlockBegin() const;
+    TVarePoint BlockEnd() const;
+    // Caret as a 1-based (byte column, line) point.
+    TVarePoint CaretXY() const;
+    void CaretXY(TVarePoint P_PT);
+
+    // --- Lines (0-based index, text without its line break) ----------------------------------
+    // Number of lines; a document ending in a line break has an empty last line after it.
+    int32_t LineCount() const;
+    std::string Line(int32_t P_IINDEX) const;
+    // Replaces one line's text, keeping its line break; one undoable edit. No-op out of range.
+    void Line(int32_t P_IINDEX, const std::string& P_SA);
+
+    // --- Document state -------------------------------------------------------------------
+    bool Modified() const;
+    void Modified(bool P_B);
+    bool ReadOnly() const;
+    void ReadOnly(bool P_B);
+    // SC_EOL_CRLF, SC_EOL_CR or SC_EOL_LF: the line break typed Enter inserts.
+    int EolStyle() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void ClearUndo();
+
+    // --- Brackets -------------------------------------------------------------------------
+    // Nested; while open the control does not repaint (many edits show as one).
+    void BeginUpdate();
+    void EndUpdate();
+    // Nested; every edit inside forms one undo step.
+    void BeginUndoBlock();
+    void EndUndoBlock();
+
+    // The editor's right margin column (0 hides it, and so does HideRightMargin).
+    void RightEdge(int32_t P_ICOL);
+    int32_t RightEdge() const;
+    // Keeps the right margin hidden whatever its column.
+    void HideRightMargin(bool P_B);
+
+    // The mouse and key behaviours the settings switch.
+    void Input(const TEditorInput& P_INPUT) { PVT_input = P_INPUT; }
+    const TEditorInput& Input() const { return PVT_input; }
+
+signals:
+    // Every change of the text by the user or by a command (not by a load or ClearAll).
+    // Raised as the edit is made, before the new text can be read. (QsciScintilla's
+    // textChanged is not raised; linesChanged is, once the edits of a burst are done.)
+    void Change();
+    // Progress of a large load: bytes handed to the loader so far, of P_I8TOTAL.
+    void LoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
+    // Key events with Windows virtual key codes. Setting P_U2KEY to 0 in a KeyDown handler
+    // (connected directly) stops the editor from processing the key.
+    void KeyDown(uint16_t& P_U2KEY, Qt::KeyboardModifiers P_SHIFT);
+    void KeyPress(const QString& P_SACHAR);
+    void KeyUp(uint16_t P_U2KEY, Qt::KeyboardModifiers P_SHIFT);
+    // Mouse events in viewport coordinates, with the buttons held after the event.
+    void MouseDown(Qt::MouseButton P_BUTTON, Qt::KeyboardModifiers P_SHIFT,
+                   Qt::MouseButtons P_BUTTONS, int32_t P_IX, int32_t P_IY);
+    void MouseMove(Qt::KeyboardModifiers P_SHIFT, Qt::MouseButtons P_BUTTONS, int32_t P_IX,
+                   int32_t P_IY);
+    void MouseUp(Qt::MouseButton P_BUTTON, Qt::KeyboardModifiers P_SHIFT,
+                 Qt::MouseButtons P_BUTTONS, int32_t P_IX, int32_t P_IY);
+    void Click();
+    void DblClick();
+    // A press in the gutter (the margins left of the text); P_ILINE is 1-based.
+    void GutterClick(int32_t P_IX, int32_t P_IY, int32_t P_ILINE);
+    // Focus gained / lost.
+    void Enter();
+    void Exit();
+    // Files dropped on the editor; they are not inserted.
+    void DropFiles(int32_t P_IX, int32_t P_IY, const QStringList& P_FILES);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void PVT_OnModified(int P_IPOS, int P_ITYPE);
+    void PVT_AfterEdits();
+    void PVT_LoadDocument(std::string_view P_SA);
+    bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED);
+    void PVT_BeginLoad(int64_t P_I8SIZE);
+    void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
+    void PVT_EndLoad(int P_IEOL);
+    int64_t PVT_Clamp(int64_t P_I8POS) const;
+    std::string PVT_Range(int64_t P_I8START, int64_t P_I8END) const;
+    TVarePoint PVT_PointAt(int64_t P_I8POS, int64_t P_I8VIRTUAL) const;
+    std::pair<TVarePoint, TVarePoint> PVT_Corners() const;
+
+    int PVT_iUpdateDepth = 0;
+    int PVT_iUndoDepth = 0;
+    bool PVT_bPressed = false;
+    bool PVT_bLoading = false;
+    bool PVT_bLoadReadOnly = false;
+    bool PVT_bLoadUndoCollection = true; // whether edits are undoable once the load is done
+    int PVT_iLoadIdleStyling = 0;        // the background styling a load suspends
+    bool PVT_bForcedModified = false;
+    bool PVT_bAfterEditPending = false;
+    int32_t PVT_iLastLineCount = 1;
+    friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
+    bool PVT_bHideRightMargin = false;
+    TEditorInput PVT_input;
+    bool PVT_bPointerHidden = false;
+    Qt::CursorShape PVT_pointerShown = Qt::IBeamCursor; // the pointer typing hid
+};
+
+// Whether P_EDITOR is a VareEditor whose text a load is replacing: those edits are nobody's.
+bool bLoadingInto(const QsciScintilla& P_EDITOR);

@@ -1,0 +1,136 @@
+// Trailing blanks trimmed from edited lines, the change bar, and the caret kept in view.
+#include "platform/apply/apply_settings.h"
+#include "platform/apply/editor_gutter.h"
+#include "platform/editor/vare_editor.h"
+#include "settings/editor_options.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+using B = QsciScintillaBase;
+
+class EditorBehaviourTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.LoadDefaults();
+        ApplyEditorOptions(ed, options);
+        ed.resize(400, 300);
+        ed.show();
+    }
+
+    // Lets the editor paint (which reports caret moves) and run what it queued.
+    void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            ed.viewport()->repaint();
+            QApplication::processEvents();
+        }
+    }
+
+    void GoToLineEnd(int P_ILINE) {
+        ed.SendScintilla(B::SCI_GOTOPOS, ed.SendScintilla(B::SCI_GETLINEENDPOSITION, P_ILINE));
+        Settle();
+    }
+
+    // Typing, as the keyboard does it: an edit at the caret.
+    void Type(const char* P_SA) {
+        ed.SendScintilla(B::SCI_REPLACESEL, 0UL, P_SA);
+        Settle();
+    }
+
+    TQXEditorOptions options;
+    VareEditor ed;
+};
+
+TEST_F(EditorBehaviourTest, EditedLineIsTrimmedWhenTheCaretLeavesIt) {
+    ed.SetText("a\nb\n");
+    GoToLineEnd(0);
+    Type("x   ");
+    EXPECT_EQ(ed.Line(0), "ax   ") << "not while the caret is on it";
+    GoToLineEnd(1);
+    EXPECT_EQ(ed.Line(0), "ax");
+    EXPECT_EQ(ed.Line(1), "b");
+}
+
+TEST_F(EditorBehaviourTest, EnterTrimsTheLineLeft) {
+    ed.SetText("a\n");
+    GoToLineEnd(0);
+    Type("b  ");
+    Type("\n");
+    EXPECT_EQ(ed.Text(), "ab\n\n");
+}
+
+TEST_F(EditorBehaviourTest, UntouchedLinesKeepTheirBlanks) {
+    ed.SetText("a   \nb  \nc\n");
+    GoToLineEnd(2);
+    Type("d");
+    GoToLineEnd(0);
+    GoToLineEnd(1);
+    EXPECT_EQ(ed.Text(), "a   \nb  \ncd\n");
+}
+
+TEST_F(EditorBehaviourTest, NoTrimmingWhenSwitchedOff) {
+    options.Options.TrimTrailingSpaces = false;
+    ApplyEditorOptions(ed, options);
+    ed.SetText("a\nb\n");
+    GoToLineEnd(0);
+    Type("  ");
+    GoToLineEnd(1);
+    EXPECT_EQ(ed.Line(0), "a  ");
+}
+
+TEST_F(EditorBehaviourTest, ChangeBarMarksEditsAndTurnsGreenOnSave) {
+    ed.SetText("one\ntwo\nthree\n");
+    const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+    const unsigned saved = 1u << kMarkerChangedSaved;
+    EXPECT_EQ(ed.markerFindNext(0, unsaved | saved), -1) << "a load changes nothing";
+    GoToLineEnd(1);
+    Type("!\nnew");
+    EXPECT_EQ(ed.markersAtLine(0) & (unsaved | saved), 0u);
+    EXPECT_TRUE(ed.markersAtLine(1) & unsaved);
+    EXPECT_TRUE(ed.markersAtLine(2) & unsaved);
+    EXPECT_EQ(ed.markersAtLine(3) & unsaved, 0u);
+    ed.Modified(false);
+    EXPECT_TRUE(ed.markersAtLine(1) & saved);
+    EXPECT_FALSE(ed.markersAtLine(1) & unsaved);
+    ed.SetText("x\n");
+    EXPECT_EQ(ed.markerFindNext(0, unsaved | saved), -1);
+}
+
+TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
+    // The main window moves a document between editors as one undoable replacement.
+    ed.ReplaceAllText("one\ntwo   \nthree\n");
+    Settle();
+    EXPECT_EQ(ed.markerFindNext(0, (1u << kMarkerChangedUnsaved) | (1u << kMarkerChangedSaved)),
+              -1);
+    GoToLineEnd(2);
+    EXPECT_EQ(ed.Line(1), "two   ");
+}
+
+TEST_F(EditorBehaviourTest, CaretStaysInTheViewWhileScrolling) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += "line\n";
+    }
+    ed.SetText(text);
+    ed.SendScintilla(B::SCI_GOTOPOS, 0UL);
+    Settle();
+    ed.setFirstVisibleLine(500);
+    Settle();
+    int line = 0;
+    int index = 0;
+    ed.getCursorPosition(&line, &index);
+    EXPECT_GE(line, 500);
+
+    options.Options2.AlwaysHideVisibleCaret = true;
+    ApplyEditorOptions(ed, options);
+    ed.SendScintilla(B::SCI_GOTOPOS, 0UL);
+    Settle();
+    ed.setFirstVisibleLine(500);
+    Settle();
+    ed.getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 0);
+}
+
+} // namespace
