@@ -3,13 +3,14 @@
 JOBS ?= $(shell nproc)
 FILE ?=
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
 RELEASE_DIR := build/release
 ASAN_DIR := build/asan
 BENCH_DIR := build/bench
 FUZZ_DIR := build/fuzz
 
-.PHONY: all deps run build test bench fuzz format clean
+.PHONY: all deps run build install uninstall package package-check test bench fuzz format clean
 
 all: build
 
@@ -17,8 +18,27 @@ deps:
 	@bash scripts/install-deps.sh
 
 build: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVESKO_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target zarorevad vesko_desktop_files
+
+# `make install PREFIX=/opt/vare DESTDIR=/tmp/stage`; the manifest of what was written is
+# $(RELEASE_DIR)/install_manifest.txt, which `make uninstall` reads.
+install: build
+	cmake --build $(RELEASE_DIR) --target install
+
+uninstall:
+	cmake --build $(RELEASE_DIR) --target uninstall
+
+# A Debian package (build/release/zarorevad_*.deb) with dependencies computed from the libraries.
+package: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DVESKO_TESTS=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target zarorevad
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target zarorevad vesko_desktop_files
+	cd $(RELEASE_DIR) && cpack -G DEB
+
+# Installs the package into a scratch root and runs the installed program from there.
+package-check: package
+	bash scripts/check-package.sh $(RELEASE_DIR)
 
 run: build
 	./$(RELEASE_DIR)/zarorevad $(if $(FILE),"$(FILE)")

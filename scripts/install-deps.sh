@@ -13,6 +13,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
   qt6-qpa-plugins
+  desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file
 )
 
 missing=()

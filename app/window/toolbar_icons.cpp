@@ -1,6 +1,7 @@
 #include "app/window/toolbar_icons.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
@@ -26,6 +27,40 @@ QPixmap GlyphPixmap(const QString& P_TEXT, int P_ISIZE, const QColor& P_BACK,
     return pm;
 }
 
+// The program's icon on a 128-unit grid: a blue tile with lines of code and a white V.
+QPixmap MainIconPixmap(int P_ISIZE) {
+    QPixmap pm(P_ISIZE, P_ISIZE);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(P_ISIZE / 128.0, P_ISIZE / 128.0);
+    QLinearGradient tile(0, 6, 0, 122);
+    tile.setColorAt(0, QColor(0x3a, 0x78, 0xc2));
+    tile.setColorAt(1, QColor(0x1f, 0x4f, 0x8f));
+    p.setBrush(tile);
+    p.setPen(QPen(QColor(0x17, 0x3d, 0x6e), 3));
+    p.drawRoundedRect(QRectF(6, 6, 116, 116), 18, 18);
+    QColor code(0x9c, 0xc3, 0xef);
+    code.setAlphaF(0.75);
+    p.setPen(QPen(code, 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QLineF(22, 26, 62, 26));
+    p.drawLine(QLineF(32, 40, 80, 40));
+    p.drawLine(QLineF(32, 54, 58, 54));
+    p.drawLine(QLineF(22, 104, 50, 104));
+    p.setPen(QPen(Qt::white, 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(50, 62), QPointF(74, 112), QPointF(106, 30)}));
+    return pm;
+}
+
+QIcon DrawnMainIcon() {
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addPixmap(MainIconPixmap(size));
+    }
+    return icon;
+}
+
 } // namespace
 
 QIcon ThemeIcon(const char* P_NAME, const QString& P_FALLBACKTEXT) {
@@ -40,9 +75,7 @@ QIcon ThemeIcon(const char* P_NAME, const QString& P_FALLBACKTEXT) {
 }
 
 QIcon MainIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        icon.addPixmap(GlyphPixmap("V", size, QColor(40, 90, 160), Qt::white));
-    }
-    return icon;
+    // The installed icon where there is one, so that the window matches its launcher; from the
+    // build tree the same design drawn here (dist/zarorevad.svg).
+    return QIcon::fromTheme("zarorevad", DrawnMainIcon());
 }
