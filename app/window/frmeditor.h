@@ -1,5 +1,6 @@
 #pragma once
 // The main window: menus, toolbar, status labels, the seventeen editors and the document commands.
+#include "app/window/commands.h"
 #include "features/documents/qazvare.h"
 
 #include <QMainWindow>
@@ -34,26 +35,7 @@ public:
     // --- State -------------------------------------------------------------------------------
     VareEditor* SE = nullptr;
     std::unique_ptr<TQazVare> QazVare;
-    QWidget* frmCalc = nullptr;
-    QWidget* frmHelp = nullptr;
-    QWidget* frmAbout = nullptr;
-    QWidget* frmUpdates = nullptr;
-    bool bSpecialSNRMode = false;
-    int64_t iSpecSelStart = 0;
-    int64_t iSpecSelEnd = 0;
-    bool bInUpdateSelection = false;
-    Qt::KeyboardModifiers LastShiftState;
-    int32_t LastMouseX = 0;
-    int32_t LastMouseY = 0;
-    uint16_t LastKeyPress = 0;
-    bool bMacroRecording = false;
-    bool bColumnMode = false;
-    int32_t iColStartX = 0;
-    int32_t iColStartY = 0;
-    int32_t iColEndX = 0;
-    int32_t iColEndY = 0;
-    bool bColLocked = false;
-    bool bColVare = false;
+    TCommands Commands;
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -79,6 +61,7 @@ public:
         *mnuVare_FindPrevious, *mnuVare_FindNext, *mnuVare_Replace, *mnuVare_GotoLine,
         *mnuVare_InsertFile;
     QMenu *mnuTools_Macros, *mnuTools_Beautify;
+    QAction *mnuBea_SQL, *mnuBea_XML;
     QAction *mnuTools_Calculator, *mnuTool_OpenConfig, *mnuTools_Options;
     QAction *mnuRun_Compile, *mnuRun_Run, *mnuRun_Browser, *mnuRun_User1, *mnuRun_User2,
         *mnuRun_User3, *mnuRun_User4, *mnuRun_User5;
@@ -88,6 +71,7 @@ public:
     QAction *mnuPop_Cut, *mnuPop_Copy, *mnuPop_Paste, *mnuPop_SelectAll, *mnuPop_Uppercase,
         *mnuPop_Lowercase, *mnuPop_ProperCase, *mnuPop_GotoLine;
     QMenu* mnuPop_Convert = nullptr;
+    QAction *mnuPop_HexToInt, *mnuPop_IntegerToHex, *mnuPop_ColorHex, *mnuPop_ColorRGB;
 
     // --- Start-up, layout, exit ----------------------------------------------------------------
     void FormCreate(const std::vector<std::string>& P_ARGS);
@@ -95,6 +79,8 @@ public:
     void ApplyOptions();
     void FormResize();
     bool bEditor_Shutdown();
+    // File/Exit: the exit sequence, then the window closes.
+    void mnuFile_ExitClick();
     void sedtRightEdgeChange();
 
     // --- Documents -----------------------------------------------------------------------------
@@ -139,7 +125,6 @@ private:
     void PVT_BuildToolBar();
     void PVT_BuildStatusLabels();
     void PVT_BuildEditors();
-    void PVT_BindShortcuts();
     void PVT_WireEditor(VareEditor* P_SE);
     // The save question of New, Open and the configuration command; false stops the command.
     bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
@@ -154,7 +139,6 @@ private:
     // it when P_BMOVETEXT; the editor it replaces is hidden and emptied. Every change of SE
     // after Editor_Init goes through here.
     void PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT);
-    void PVT_SetFileChangedControls(bool P_B);
     void PVT_ApplyRunMenu();
     // Loads the configuration file, or the factory defaults, and applies them.
     void PVT_LoadSettings();

@@ -118,10 +118,11 @@ void TfrmEditor::PVT_ApplyRunMenu() {
         {&lang->User3Name, &lang->User3Command},
         {&lang->User4Name, &lang->User4Command},
         {&lang->User5Name, &lang->User5Command}};
-    QAction* items[] = {mnuRun_User1, mnuRun_User2, mnuRun_User3, mnuRun_User4, mnuRun_User5};
     for (size_t i = 0; i < 5; ++i) {
         const auto& [name, command] = users[i];
-        items[i]->setText(qsFromBytes(name->empty() ? *command : *name));
-        items[i]->setVisible(!command->empty());
+        const auto e = static_cast<TCommand>(static_cast<size_t>(TCommand::User1) + i);
+        Commands.MenuItem(e)->setText(qsFromBytes(name->empty() ? *command : *name));
+        // The toolbar's user buttons stay as they are.
+        Commands.SetVisible(e, !command->empty(), cpMenu);
     }
 }

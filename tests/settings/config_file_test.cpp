@@ -164,7 +164,7 @@ TEST(ConfigFile, FiveMegabyteWordListSurvivesASaveAndALoad) {
 }
 
 TEST(ConfigFile, ReadInChunksOfAnySizeGivesTheSameTree) {
-    const std::string saText = saReadFile(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
+    const std::string saText = saReadRaw(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
     ASSERT_FALSE(saText.empty());
     TQXEditorOptions whole;
     {
@@ -220,7 +220,7 @@ TEST(ConfigFile, UnopenableFileIsReported) {
     }
     ScratchDir dir;
     const std::string saPath = dir.File("locked.cfg");
-    WriteFile(saPath, "global.TabWidth=4\n");
+    WriteRaw(saPath, "global.TabWidth=4\n");
     std::filesystem::permissions(saPath, std::filesystem::perms::none);
     TQXEditorOptions E;
     CapturedMessages shown;
@@ -245,7 +245,7 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
     ScratchDir dir;
     const std::string saPath = dir.File("dideduravir.cfg");
     const std::string saPrevious = "global.TabWidth=3\r\n";
-    WriteFile(saPath, saPrevious);
+    WriteRaw(saPath, saPrevious);
     TQXEditorOptions E;
     E.LoadDefaults();
     CapturedMessages shown;
@@ -264,7 +264,7 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
     ASSERT_EQ(shown.Messages.size(), 1u);
     EXPECT_TRUE(shown.Messages[0].saText.starts_with(kSaveFailed + "101 101 "))
         << shown.Messages[0].saText;
-    EXPECT_EQ(saReadFile(saPath), saPrevious);
+    EXPECT_EQ(saReadRaw(saPath), saPrevious);
     size_t iFiles = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path)) {
         ++iFiles;
@@ -275,11 +275,11 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
 TEST(ConfigFile, SaveReplacesAnExistingFile) {
     ScratchDir dir;
     const std::string saPath = dir.File("dideduravir.cfg");
-    WriteFile(saPath, std::string(200000, 'x'));
+    WriteRaw(saPath, std::string(200000, 'x'));
     TQXEditorOptions E;
     E.LoadDefaults();
     ASSERT_TRUE(E.bSaveEditorOptionsToFile(nullptr, saPath));
-    EXPECT_EQ(saReadFile(saPath), saEditorOptionsText(E));
+    EXPECT_EQ(saReadRaw(saPath), saEditorOptionsText(E));
 }
 
 TEST(ConfigFile, OnlyLinesBeyondTheLimitsAreSkippedAndTheUserIsTold) {
@@ -290,7 +290,7 @@ TEST(ConfigFile, OnlyLinesBeyondTheLimitsAreSkippedAndTheUserIsTold) {
         saWords += "a ";
     }
     const size_t iTooLong = TQXConfigLimits().iMaxLineBytes;
-    WriteFile(saPath, "global.TabWidth=5\nlang.X.Keywords=" + saWords +
+    WriteRaw(saPath, "global.TabWidth=5\nlang.X.Keywords=" + saWords +
                           "\nglobal.Font.Name=" + std::string(3 << 20, 'm') +
                           "\nglobal.BlockIndent=6\nglobal.Font.Name=" + std::string(iTooLong, 'n') +
                           "\nglobal.ExtraLineSpacing=7\n");
@@ -346,7 +346,7 @@ TEST(ConfigFile, BinaryJunkIsReadWithoutHarm) {
     for (char& ch : saJunk) {
         ch = static_cast<char>(random());
     }
-    WriteFile(saPath, saJunk + "\nglobal.TabWidth=4\n" + saJunk);
+    WriteRaw(saPath, saJunk + "\nglobal.TabWidth=4\n" + saJunk);
     TQXEditorOptions E;
     CapturedMessages shown;
     EXPECT_TRUE(E.bLoadEditorOptionsFromFile(nullptr, saPath));

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -20,18 +19,6 @@ ScratchDir::~ScratchDir() {
     std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(Path, ec);
-}
-
-std::string saReadFile(const std::string& P_SAPATH) {
-    std::ifstream in(P_SAPATH, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::string& P_SAPATH, const std::string& P_SADATA) {
-    std::ofstream out(P_SAPATH, std::ios::binary | std::ios::trunc);
-    out << P_SADATA;
 }
 
 std::vector<std::string> SplitLines(const std::string& P_SATEXT) {
