@@ -2,6 +2,7 @@
 // The main window: menus, toolbar, status labels, the seventeen editors and the document commands.
 #include "app/window/commands.h"
 #include "features/documents/qazvare.h"
+#include "settings/languages.h"
 
 #include <QMainWindow>
 #include <array>
@@ -47,11 +48,26 @@ public:
     QLabel *lblsellenvalue, *lblShiftStateValue, *lblselectionmodevalue, *lblcolmodestartxyvalue,
         *lblMouseValue, *lblKeyValue, *lblSelStartValue, *lblSelEndValue, *lblselavailvalue,
         *lblcolumnmodevalue, *lblcolmodeendxyvalue, *lblKeyPressValue;
-    VareEditor *SEANY, *SEPAS, *SEFPC, *SECPP, *SEJAVA, *SEPERL, *SEHTML, *SEXML, *SELFM, *SESH,
-        *SECSS, *SEPHP, *SETEX, *SESQL, *SEPY, *SEBAS;
+    // The language editors, entry i for gLanguages[i] and named by it, and each by its name;
+    // SEANY serves every language without an editor of its own.
+    std::array<VareEditor*, gLanguages.size()> LanguageEditors{};
+    VareEditor*& SEANY = LanguageEditors[iEditorIndex("SEANY")];
+    VareEditor*& SEPAS = LanguageEditors[iEditorIndex("SEPAS")];
+    VareEditor*& SEFPC = LanguageEditors[iEditorIndex("SEFPC")];
+    VareEditor*& SECPP = LanguageEditors[iEditorIndex("SECPP")];
+    VareEditor*& SEJAVA = LanguageEditors[iEditorIndex("SEJAVA")];
+    VareEditor*& SEPERL = LanguageEditors[iEditorIndex("SEPERL")];
+    VareEditor*& SEHTML = LanguageEditors[iEditorIndex("SEHTML")];
+    VareEditor*& SEXML = LanguageEditors[iEditorIndex("SEXML")];
+    VareEditor*& SELFM = LanguageEditors[iEditorIndex("SELFM")];
+    VareEditor*& SESH = LanguageEditors[iEditorIndex("SESH")];
+    VareEditor*& SECSS = LanguageEditors[iEditorIndex("SECSS")];
+    VareEditor*& SEPHP = LanguageEditors[iEditorIndex("SEPHP")];
+    VareEditor*& SETEX = LanguageEditors[iEditorIndex("SETEX")];
+    VareEditor*& SESQL = LanguageEditors[iEditorIndex("SESQL")];
+    VareEditor*& SEPY = LanguageEditors[iEditorIndex("SEPY")];
+    VareEditor*& SEBAS = LanguageEditors[iEditorIndex("SEBAS")];
     VareEditor* SECO = nullptr;
-    // The language editors in the order of the language table (SEANY last).
-    std::array<VareEditor*, 16> LanguageEditors{};
 
     QMenu *mnuFile, *mnuVare, *mnuTools, *mnuRun, *mnuHelp;
     QAction *mnuFile_New, *mnuFile_Open, *mnuFile_OpenSameDir, *mnuFile_Revert, *mnuFile_Save,
@@ -130,8 +146,6 @@ private:
     bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
     // Runs the open or save dialog with the current language's filter; false when cancelled.
     bool PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET, std::string& P_SACHOSEN);
-    // The language ApplyOptions will give a document named P_SAFILENAME.
-    std::string PVT_saLanguageFor(const std::string& P_SAFILENAME) const;
     // The editor the document named P_SAFILENAME will use, so that a file's bytes are loaded
     // once, straight into their editor.
     VareEditor* PVT_EditorFor(const std::string& P_SAFILENAME) const;

@@ -8,19 +8,14 @@
 #include <QMenu>
 
 void TfrmEditor::PVT_BuildEditors() {
-    VareEditor** order[16] = {&SEPAS, &SEFPC, &SECPP, &SEJAVA, &SEPERL, &SEHTML, &SEXML, &SELFM,
-                              &SESH,  &SECSS, &SEPHP, &SETEX,  &SESQL,  &SEPY,   &SEBAS, &SEANY};
-    const char* names[16] = {"SEPAS", "SEFPC", "SECPP", "SEJAVA", "SEPERL", "SEHTML",
-                             "SEXML", "SELFM", "SESH",  "SECSS",  "SEPHP",  "SETEX",
-                             "SESQL", "SEPY",  "SEBAS", "SEANY"};
-    for (int i = 0; i < 16; ++i) {
+    for (size_t i = 0; i < gLanguages.size(); ++i) {
         auto* se = new VareEditor(pnlClient);
-        se->setObjectName(QString::fromLatin1(names[i]));
+        se->setObjectName(QString::fromLatin1(gLanguages[i].saEditor.data(),
+                                              qsizetype(gLanguages[i].saEditor.size())));
         se->hide();
-        *order[i] = se;
-        LanguageEditors[static_cast<size_t>(i)] = se;
-        if (i != giAnyEditor) {
-            InstallHighlighter(*se, std::string(gsaDedicatedLanguages[static_cast<size_t>(i)]));
+        LanguageEditors[i] = se;
+        if (static_cast<int>(i) != giAnyEditor) {
+            InstallHighlighter(*se, std::string(gLanguages[i].saName));
         }
         PVT_WireEditor(se);
     }

@@ -81,8 +81,10 @@ TEST(ConfigFile, EveryStoredFieldSurvivesASaveAndALoad) {
     TQXEditorOptions E;
     int i = 0;
     Scramble(E, GlobalKeys(), u4AllLanguages, i);
-    std::vector<std::string> names(std::begin(gBuiltInLanguageNames),
-                                   std::end(gBuiltInLanguageNames));
+    std::vector<std::string> names;
+    for (int l = 0; l < giAnyEditor; ++l) {
+        names.emplace_back(gLanguages[static_cast<size_t>(l)].saName);
+    }
     names.push_back("MINE");
     for (const std::string& saName : names) {
         E.ExtXDL.AppendItem_saName_N_saValue(saName, "x" + saName);
