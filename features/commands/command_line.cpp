@@ -86,22 +86,32 @@ bool bSplitCommandLine(const std::string& P_SACMD, std::vector<std::string>& P_A
     return true;
 }
 
-std::vector<std::string> PlaceFileName(const std::vector<std::string>& P_ARGS,
-                                       const std::string& P_SAFILE) {
+std::vector<std::string> PlaceText(const std::vector<std::string>& P_ARGS,
+                                   const std::string& P_SAPLACEHOLDER,
+                                   const std::string& P_SATEXT) {
+    if (P_SAPLACEHOLDER.empty()) {
+        return P_ARGS;
+    }
     std::vector<std::string> result;
     result.reserve(P_ARGS.size());
     for (const std::string& saArg : P_ARGS) {
         std::string saOut;
         size_t from = 0;
-        for (size_t at = saArg.find("%1"); at != std::string::npos; at = saArg.find("%1", from)) {
+        for (size_t at = saArg.find(P_SAPLACEHOLDER); at != std::string::npos;
+             at = saArg.find(P_SAPLACEHOLDER, from)) {
             saOut.append(saArg, from, at - from);
-            saOut += P_SAFILE;
-            from = at + 2;
+            saOut += P_SATEXT;
+            from = at + P_SAPLACEHOLDER.size();
         }
         saOut.append(saArg, from, std::string::npos);
         result.push_back(std::move(saOut));
     }
     return result;
+}
+
+std::vector<std::string> PlaceFileName(const std::vector<std::string>& P_ARGS,
+                                       const std::string& P_SAFILE) {
+    return PlaceText(P_ARGS, "%1", P_SAFILE);
 }
 
 bool bCommandArguments(const std::string& P_SACMD, const std::string& P_SAFILE,

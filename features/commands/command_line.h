@@ -20,8 +20,11 @@
 bool bSplitCommandLine(const std::string& P_SACMD, std::vector<std::string>& P_ARGS,
                        std::string& P_SAERROR);
 
-// Every "%1" in every argument replaced by P_SAFILE, left to right in one pass: the file
-// name's own text is never looked at again.
+// Every P_SAPLACEHOLDER in every argument replaced by P_SATEXT, left to right in one pass: the
+// inserted text is never looked at again. An empty placeholder changes nothing.
+std::vector<std::string> PlaceText(const std::vector<std::string>& P_ARGS,
+                                   const std::string& P_SAPLACEHOLDER, const std::string& P_SATEXT);
+// PlaceText for the file-name placeholder "%1".
 std::vector<std::string> PlaceFileName(const std::vector<std::string>& P_ARGS,
                                        const std::string& P_SAFILE);
 

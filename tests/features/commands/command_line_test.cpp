@@ -90,6 +90,9 @@ TEST(PlaceFileName, ReplacesEveryPlaceholderOnceAndLeavesTheRest) {
               (Args{"a%1", "%a%", "a%a%", "%", "1", "%2"}));
     EXPECT_EQ(PlaceFileName({"%1"}, "%1"), Args{"%1"});
     EXPECT_EQ(PlaceFileName({}, "f"), Args{});
+    EXPECT_EQ(PlaceText({"--url=%s", "%s%s", "%1"}, "%s", "%s x"),
+              (Args{"--url=%s x", "%s x%s x", "%1"}));
+    EXPECT_EQ(PlaceText({"a%1"}, "", "x"), Args{"a%1"});
 }
 
 TEST(JoinCommandLine, SplitsBackIntoTheSameArguments) {
