@@ -1,4 +1,5 @@
 #include "platform/services/web.h"
+#include "platform/services/web_addresses.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -176,6 +177,20 @@ TEST(HttpSend, AReplyCutShortCountsAsNoReply) {
     int32_t code = 7;
     EXPECT_EQ(saHTTP_Send(server.saHost(), "/x", false, "", code), "");
     EXPECT_EQ(code, 0);
+}
+
+TEST(ServerAddress, IsTheBuiltInHttpsAddressUnlessTheEnvironmentNamesAnother) {
+    unsetenv("VESKO_SERVER");
+    const std::string saBuiltIn = saServerAddress();
+    EXPECT_EQ(saBuiltIn.rfind("https://", 0), 0u) << saBuiltIn;
+    EXPECT_NE(saBuiltIn.back(), '/');
+    EXPECT_EQ(saProductPage().rfind("https://", 0), 0u);
+    EXPECT_EQ(saHelpPage().rfind("https://", 0), 0u);
+    setenv("VESKO_SERVER", "http://127.0.0.1:8080/", 1);
+    EXPECT_EQ(saServerAddress(), "http://127.0.0.1:8080");
+    setenv("VESKO_SERVER", "", 1);
+    EXPECT_EQ(saServerAddress(), saBuiltIn);
+    unsetenv("VESKO_SERVER");
 }
 
 } // namespace
