@@ -22,8 +22,8 @@ namespace {
 constexpr int kPollMs = 10;
 constexpr int kReapMs = 1000;
 // Bytes read from the output pipe before the event loop gets its turn again.
-constexpr size_t kReadSlice = 4 << 20;
-constexpr size_t kReadChunk = 256 << 10;
+constexpr size_t kReadSlice = 1 << 20;
+constexpr size_t kReadChunk = 64 << 10;
 
 // Starts the program in its own process group with standard input from /dev/null, standard
 // output to P_IOUTFD (-1: the editor's), standard error to /dev/null when P_IOUTFD is a pipe.
@@ -164,7 +164,7 @@ TProgramResult TProgramRun::Run() {
         close(PVT_Fd);
         PVT_Fd = -1;
     }
-    return PVT_Result;
+    return std::move(PVT_Result);
 }
 
 // Reads what the pipe holds: a slice at a time while the program runs, or, once it has ended,
@@ -178,10 +178,18 @@ void TProgramRun::PVT_Read(bool P_BTOEND) {
         int pending = 0;
         limit = ioctl(PVT_Fd, FIONREAD, &pending) == 0 ? static_cast<size_t>(pending) : 0;
     }
-    std::string& saOut = PVT_Result.saOutput;
+    // Without a reader the output is collected in the result; with one, a piece at a time.
+    std::string saPiece;
+    std::string& saOut = OnOutput ? saPiece : PVT_Result.saOutput;
     size_t done = 0;
     while (done < limit) {
-        const size_t want = std::min(kReadChunk, limit - done);
+        // Asking for what the pipe holds makes the string grow only by bytes that arrive.
+        int pending = 0;
+        size_t want = kReadChunk;
+        if (ioctl(PVT_Fd, FIONREAD, &pending) == 0 && pending > 0) {
+            want = static_cast<size_t>(pending);
+        }
+        want = std::min(want, limit - done);
         const size_t at = saOut.size();
         saOut.resize(at + want);
         const ssize_t got = read(PVT_Fd, saOut.data() + at, want);
@@ -197,7 +205,10 @@ void TProgramRun::PVT_Read(bool P_BTOEND) {
             close(PVT_Fd);
             PVT_Fd = -1;
         }
-        return;
+        break;
+    }
+    if (OnOutput && !saPiece.empty()) {
+        OnOutput(saPiece);
     }
 }
 

@@ -4,6 +4,8 @@
 // wait on the editor.
 #include "platform/services/service_hooks.h"
 
+#include <functional>
+#include <string_view>
 #include <sys/types.h>
 
 // One program that the editor waits for while the event loop keeps running (the window paints
@@ -18,10 +20,16 @@ public:
 
     // Starts the program and returns when it has ended, with its standard output: what it wrote
     // until it ended, including what was still in the pipe then (children left running cannot
-    // hold the editor up).
+    // hold the editor up). Output is read in slices of at most 1 MB between which the event
+    // loop runs.
     TProgramResult Run();
     // Ends the running program's whole process group; nothing when none runs.
     void Stop();
+
+    // When set, receives the standard output piece by piece as it arrives (at most 1 MB at a
+    // time, the event loop running between pieces), and TProgramResult::saOutput stays empty:
+    // a reader of much output need not wait for one large string, nor the editor build it.
+    std::function<void(std::string_view)> OnOutput;
 
 private:
     void PVT_Read(bool P_BTOEND);

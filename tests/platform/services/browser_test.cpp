@@ -1,3 +1,4 @@
+#include "platform/services/programs.h"
 #include "platform/services/web.h"
 #include "tests/support/temp_dir.h"
 
@@ -76,6 +77,54 @@ TEST(BrowserCommand, ThatCannotBeSplitOrStartedSaysWhy) {
     EXPECT_FALSE(RunBrowser("p", saError));
     EXPECT_EQ(saError, "Cannot start \"no-such-browser-here\": No such file or directory");
     unsetenv("BROWSER");
+}
+
+// Each hook receives the request the real service would have carried out, and its answer is
+// what the caller gets.
+TEST(ServiceHooks, StandInForProgramsHttpAndTheBrowser) {
+    std::vector<TProgramRequest> seen;
+    ServiceHooks().runProgram = [&](const TProgramRequest& P_REQ) {
+        seen.push_back(P_REQ);
+        TProgramResult result;
+        result.bStarted = true;
+        result.saOutput = "from hook";
+        result.iExitStatus = 4;
+        return result;
+    };
+    ServiceHooks().startProgram = [&](const TProgramRequest& P_REQ, std::string& P_SAERROR) {
+        seen.push_back(P_REQ);
+        P_SAERROR = "refused";
+        return false;
+    };
+    THttpRequest sent;
+    ServiceHooks().httpSend = [&](const THttpRequest& P_REQ, int32_t& P_ICODE) {
+        sent = P_REQ;
+        P_ICODE = 302;
+        return std::string("moved");
+    };
+    TProgramRun run(TProgramRequest{{"cc", "a b.c"}, "/w"});
+    const TProgramResult result = run.Run();
+    EXPECT_EQ(result.saOutput, "from hook");
+    EXPECT_EQ(result.iExitStatus, 4);
+    setenv("BROWSER", "viewer --tab", 1);
+    std::string saError;
+    EXPECT_FALSE(RunBrowser("/w/p.html", saError));
+    EXPECT_EQ(saError, "refused");
+    int32_t code = 0;
+    EXPECT_EQ(saHTTP_Send("http://h", "/contact.php", true, "a=1", code), "moved");
+    EXPECT_EQ(code, 302);
+    ServiceHooks() = TServiceHooks{};
+    unsetenv("BROWSER");
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Args, (std::vector<std::string>{"cc", "a b.c"}));
+    EXPECT_EQ(seen[0].saFolder, "/w");
+    EXPECT_EQ(seen[1].Args, (std::vector<std::string>{"viewer", "--tab", "/w/p.html"}));
+    EXPECT_EQ(sent.saHost, "http://h");
+    EXPECT_EQ(sent.saFile, "/contact.php");
+    EXPECT_TRUE(sent.bPost);
+    EXPECT_EQ(sent.saPostData, "a=1");
+    EXPECT_EQ(sent.iTimeoutMs, 30000);
 }
 
 } // namespace

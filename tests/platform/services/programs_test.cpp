@@ -146,6 +146,27 @@ TEST(ProgramRun, CollectsLargeOutputExactlyWhileTheEventLoopRuns) {
     EXPECT_GT(ticks, 10);
 }
 
+TEST(ProgramRun, HandsOutputToItsReaderPieceByPieceInOrder) {
+    TProgramRequest request;
+    request.Args = {"sh", "-c", "yes 0123456789abcdef | head -c 5000000; echo end"};
+    TProgramRun run(request);
+    std::string saSeen;
+    size_t pieces = 0;
+    size_t largest = 0;
+    run.OnOutput = [&](std::string_view P_PIECE) {
+        saSeen.append(P_PIECE);
+        ++pieces;
+        largest = std::max(largest, P_PIECE.size());
+    };
+    const TProgramResult result = run.Run();
+    EXPECT_EQ(result.saOutput, "");
+    ASSERT_EQ(saSeen.size(), 5000004u);
+    EXPECT_EQ(saSeen.substr(0, 17), "0123456789abcdef\n");
+    EXPECT_EQ(saSeen.substr(4999996), "789aend\n");
+    EXPECT_GE(pieces, 5u);
+    EXPECT_LE(largest, size_t{1} << 20);
+}
+
 bool bGone(pid_t P_PID) {
     QElapsedTimer clock;
     clock.start();
