@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 
 std::string saHttpExchange(const THttpRequest& P_REQUEST, int32_t& P_IRESULTCODE) {
