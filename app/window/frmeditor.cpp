@@ -2,6 +2,7 @@
 // events it handles itself, and the exit sequence.
 #include "app/window/frmeditor.h"
 
+#include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
 #include "app/window/form_layout.h"
 #include "app/window/toolbar_icons.h"
@@ -164,6 +165,15 @@ void TfrmEditor::sedtRightEdgeChange() {
     }
     EditorOptions->RightEdge = sedtRightEdge->value();
     SE->RightEdge(EditorOptions->RightEdge);
+}
+
+void TfrmEditor::mnuTools_CalculatorClick() {
+    if (!frmCalc) {
+        frmCalc = new TfrmCalc(this);
+    }
+    frmCalc->show();
+    frmCalc->raise();
+    frmCalc->activateWindow();
 }
 
 void TfrmEditor::SEChange() {

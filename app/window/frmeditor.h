@@ -109,6 +109,8 @@ public:
     bool bEditor_Print();
     void Editor_DocInfo();
     void mnuTool_OpenConfigClick();
+    // Tools > Calculator: creates the calculator on first use, then shows it.
+    void mnuTools_CalculatorClick();
     bool bEditor_Undo();
 
     // The window caption and the application title together.

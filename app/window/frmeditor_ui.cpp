@@ -137,6 +137,7 @@ void TfrmEditor::PVT_BuildMenus() {
     connect(mnuVare_Paste, &QAction::triggered, this, [this] { SE->paste(); });
     connect(mnuVare_SelectAll, &QAction::triggered, this, [this] { SE->selectAll(); });
     connect(mnuTool_OpenConfig, &QAction::triggered, this, [this] { mnuTool_OpenConfigClick(); });
+    connect(mnuTools_Calculator, &QAction::triggered, this, [this] { mnuTools_CalculatorClick(); });
 }
 
 void TfrmEditor::PVT_BuildPopupMenu() {
