@@ -1,5 +1,7 @@
 #include "app/calc/frmcalc.h"
 
+#include "app/dialogs/frmyesno.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,10 +75,6 @@ constexpr int kClientWidth = 2 * kMargin + kColumns * (kButtonWidth + kGap) - kG
 constexpr int kClientHeight = kPadTop + kRows * (kButtonHeight + kGap) - kGap + kMargin;
 constexpr int kWideField = kClientWidth - 2 * kMargin;
 
-QString qsLatin1(const std::string& P_SA) {
-    return QString::fromLatin1(P_SA.data(), static_cast<qsizetype>(P_SA.size()));
-}
-
 // A labelled field of the area below the visible client area, in row P_IROW.
 QLineEdit* AddHiddenField(QWidget* P_PARENT, const char* P_SALABEL, int P_IROW) {
     const int y = kClientHeight + kMargin + P_IROW * (kHexHeight + kGap);
@@ -112,7 +110,7 @@ TfrmCalc::TfrmCalc(QWidget* P_OWNER) : QWidget(P_OWNER, Qt::Tool) {
     vareDisplayHex->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     vareDisplayHex->setToolTip("Hexdecimal Output");
     connect(vareDisplay, &QLineEdit::textChanged, this, [this](const QString& P_QS) {
-        vareDisplayHex->setText(qsLatin1(saCalcHexDisplay(P_QS.toStdString())));
+        vareDisplayHex->setText(qsFromBytes(saCalcHexDisplay(saFromQs(P_QS))));
     });
 
     PVT_BuildButtons();
@@ -198,9 +196,9 @@ void TfrmCalc::btnCEClick() {
 }
 
 void TfrmCalc::PVT_ShowState() {
-    vareDisplay->setText(qsLatin1(PVT_Engine.saDisplay()));
-    vareCurrent->setText(qsLatin1(saCalcNumberText(PVT_Engine.Op1())));
-    vareLast->setText(qsLatin1(saCalcNumberText(PVT_Engine.Op2())));
+    vareDisplay->setText(qsFromBytes(PVT_Engine.saDisplay()));
+    vareCurrent->setText(qsFromBytes(saCalcNumberText(PVT_Engine.Op1())));
+    vareLast->setText(qsFromBytes(saCalcNumberText(PVT_Engine.Op2())));
 }
 
 void TfrmCalc::setVisible(bool P_BVISIBLE) {
