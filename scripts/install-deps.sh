@@ -12,6 +12,7 @@ packages=(
   clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
+  bc
   qt6-qpa-plugins
   desktop-file-utils appstream man-db groff-base librsvg2-bin dpkg-dev file
 )

@@ -1,6 +1,7 @@
 // The main window's life: creation, Editor_Init, captions and the exit sequence.
 #include "app/window/frmeditor.h"
 
+#include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
@@ -89,8 +90,20 @@ bool TfrmEditor::bEditor_Shutdown() {
     }
     delete EditorOptions;
     EditorOptions = nullptr;
+    delete frmCalc;
+    frmCalc = nullptr;
     QazVare.reset();
     return true;
+}
+
+void TfrmEditor::mnuTools_CalculatorClick() {
+    // Created on first use and kept, so its position survives; every showing resets it.
+    if (!frmCalc) {
+        frmCalc = new TfrmCalc(this);
+    }
+    frmCalc->show();
+    frmCalc->raise();
+    frmCalc->activateWindow();
 }
 
 void TfrmEditor::mnuFile_ExitClick() {

@@ -20,6 +20,7 @@ class QProgressBar;
 class QSpinBox;
 class QToolBar;
 class TQXEditorOptions;
+class TfrmCalc;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -37,6 +38,7 @@ public:
     VareEditor* SE = nullptr;
     std::unique_ptr<TQazVare> QazVare;
     TCommands Commands;
+    TfrmCalc* frmCalc = nullptr; // the calculator, created on first use and kept
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -111,6 +113,8 @@ public:
     bool bEditor_Print();
     void Editor_DocInfo();
     void mnuTool_OpenConfigClick();
+    // Tools > Calculator: creates the calculator on first use, then shows it.
+    void mnuTools_CalculatorClick();
     bool bEditor_Undo();
 
     // The window caption and the application title together.
