@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -61,21 +60,6 @@ int iOpenParentAt(int P_IATFD, const std::string& P_SAPATH, DirEntryRef& P_REF) 
     }
     const int iErr = iOpenDirAt(P_IATFD, saDir, P_REF.Dir);
     return iErr == ENOENT ? ENOTDIR : iErr;
-}
-
-// Faulting in hundreds of megabytes of fresh 4 KB pages costs more than reading the file
-// itself; huge pages for the text's buffer make that a small part of loading. Advice only:
-// nothing changes where the kernel cannot follow it.
-constexpr off_t kHugeTextSize = off_t{32} << 20;
-
-void AdviseHugePages(std::string& P_SA) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    const auto uFrom = reinterpret_cast<uintptr_t>(P_SA.data());
-    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t uEnd = (uFrom + P_SA.capacity()) & ~(kHuge - 1);
-    if (uEnd > uStart) {
-        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
-    }
 }
 
 } // namespace
@@ -221,41 +205,4 @@ int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {
         uDone += static_cast<size_t>(iRes);
     }
     return 0;
-}
-
-int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA) {
-    if (P_I8SIZEHINT >= kHugeTextSize) {
-        P_SADATA.reserve(static_cast<size_t>(P_I8SIZEHINT));
-        AdviseHugePages(P_SADATA);
-    }
-    P_SADATA.resize(P_I8SIZEHINT > 0 ? static_cast<size_t>(P_I8SIZEHINT) : 0);
-    size_t uHave = 0;
-    while (uHave < P_SADATA.size()) {
-        const ssize_t iRes = read(P_IFD, P_SADATA.data() + uHave, P_SADATA.size() - uHave);
-        if (iRes < 0 && errno == EINTR) {
-            continue;
-        }
-        if (iRes <= 0) {
-            const int iErr = iRes < 0 ? errno : 0;
-            P_SADATA.resize(uHave);
-            return iErr;
-        }
-        uHave += static_cast<size_t>(iRes);
-    }
-    // The file may be longer than its size said (it grew, or reports no size): read on in
-    // blocks so the filled text is not reallocated for a read that finds nothing.
-    char aBlock[65536];
-    for (;;) {
-        const ssize_t iRes = read(P_IFD, aBlock, sizeof aBlock);
-        if (iRes < 0 && errno == EINTR) {
-            continue;
-        }
-        if (iRes < 0) {
-            return errno;
-        }
-        if (iRes == 0) {
-            return 0;
-        }
-        P_SADATA.append(aBlock, static_cast<size_t>(iRes));
-    }
 }

@@ -53,11 +53,6 @@ int iOpenRegularFile(const DirEntryRef& P_REF, int P_IFLAGS, UniqueFd& P_FD, str
 // negative), resuming after short writes. Returns 0 or errno.
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET = -1);
 
-// Reads from the descriptor's position to the end of the file into P_SADATA (sized from
-// P_I8SIZEHINT first, so a regular file is read straight into place). On error P_SADATA keeps
-// the bytes read before it. Returns 0 or errno.
-int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA);
-
 // A path through /proc that names P_REF for calls without an *at form (extended attributes).
 std::string saProcPath(const DirEntryRef& P_REF);
 
