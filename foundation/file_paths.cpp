@@ -95,6 +95,19 @@ int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF) {
     return iOpenParentAt(AT_FDCWD, P_SAPATH, P_REF);
 }
 
+int iStatPath(const std::string& P_SAPATH, struct stat& P_ST) {
+    if (P_SAPATH.empty()) {
+        return ENOENT;
+    }
+    DirEntryRef ref;
+    const int iErr = iOpenParent(P_SAPATH, ref);
+    if (iErr != 0) {
+        return iErr;
+    }
+    const char* szName = ref.saName.empty() ? "." : ref.saName.c_str();
+    return fstatat(ref.Dir.Get(), szName, &P_ST, 0) == 0 ? 0 : errno;
+}
+
 int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST) {
     for (int iHop = 0; iHop <= kMaxLinks; ++iHop) {
         if (P_REF.saName.empty() || P_REF.saName == "." || P_REF.saName == "..") {

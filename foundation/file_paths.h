@@ -39,6 +39,10 @@ struct DirEntryRef {
 // ENOTDIR so that it reads as "path not found" rather than "file not found".
 int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF);
 
+// The status of the file P_SAPATH names (following symbolic links), for a path of any length.
+// Returns 0 or errno.
+int iStatPath(const std::string& P_SAPATH, struct stat& P_ST);
+
 // Follows P_REF through symbolic links to the entry that writing the path would change.
 // P_BEXISTS/P_ST describe that entry. Returns 0 or errno.
 int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST);

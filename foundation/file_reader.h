@@ -27,8 +27,8 @@ public:
     int iNextChunk(size_t P_UMAX, std::string_view& P_CHUNK);
 
     // Reads the rest of the file into P_SADATA, sized from the file's size first so a file is
-    // read straight into place. On error P_SADATA keeps the bytes read before it.
-    // Returns 0 or errno.
+    // read straight into place. On error P_SADATA keeps the bytes read before it (none when
+    // memory ran out). Returns 0 or errno.
     int iReadRest(std::string& P_SADATA);
 
 private:
