@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,21 +62,6 @@ int iOpenParentAt(int P_IATFD, const std::string& P_SAPATH, DirEntryRef& P_REF) 
     return iErr == ENOENT ? ENOTDIR : iErr;
 }
 
-// Faulting in hundreds of megabytes of fresh 4 KB pages costs more than reading the file
-// itself; huge pages for the text's buffer make that a small part of loading. Advice only:
-// nothing changes where the kernel cannot follow it.
-constexpr off_t kHugeTextSize = off_t{32} << 20;
-
-void AdviseHugePages(std::string& P_SA) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    const auto uFrom = reinterpret_cast<uintptr_t>(P_SA.data());
-    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t uEnd = (uFrom + P_SA.capacity()) & ~(kHuge - 1);
-    if (uEnd > uStart) {
-        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
-    }
-}
-
 } // namespace
 
 UniqueFd& UniqueFd::operator=(UniqueFd&& P_OTHER) noexcept {
@@ -109,6 +93,19 @@ int UniqueFd::iClose() {
 
 int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF) {
     return iOpenParentAt(AT_FDCWD, P_SAPATH, P_REF);
+}
+
+int iStatPath(const std::string& P_SAPATH, struct stat& P_ST) {
+    if (P_SAPATH.empty()) {
+        return ENOENT;
+    }
+    DirEntryRef ref;
+    const int iErr = iOpenParent(P_SAPATH, ref);
+    if (iErr != 0) {
+        return iErr;
+    }
+    const char* szName = ref.saName.empty() ? "." : ref.saName.c_str();
+    return fstatat(ref.Dir.Get(), szName, &P_ST, 0) == 0 ? 0 : errno;
 }
 
 int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST) {
@@ -221,41 +218,4 @@ int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {
         uDone += static_cast<size_t>(iRes);
     }
     return 0;
-}
-
-int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA) {
-    if (P_I8SIZEHINT >= kHugeTextSize) {
-        P_SADATA.reserve(static_cast<size_t>(P_I8SIZEHINT));
-        AdviseHugePages(P_SADATA);
-    }
-    P_SADATA.resize(P_I8SIZEHINT > 0 ? static_cast<size_t>(P_I8SIZEHINT) : 0);
-    size_t uHave = 0;
-    while (uHave < P_SADATA.size()) {
-        const ssize_t iRes = read(P_IFD, P_SADATA.data() + uHave, P_SADATA.size() - uHave);
-        if (iRes < 0 && errno == EINTR) {
-            continue;
-        }
-        if (iRes <= 0) {
-            const int iErr = iRes < 0 ? errno : 0;
-            P_SADATA.resize(uHave);
-            return iErr;
-        }
-        uHave += static_cast<size_t>(iRes);
-    }
-    // The file may be longer than its size said (it grew, or reports no size): read on in
-    // blocks so the filled text is not reallocated for a read that finds nothing.
-    char aBlock[65536];
-    for (;;) {
-        const ssize_t iRes = read(P_IFD, aBlock, sizeof aBlock);
-        if (iRes < 0 && errno == EINTR) {
-            continue;
-        }
-        if (iRes < 0) {
-            return errno;
-        }
-        if (iRes == 0) {
-            return 0;
-        }
-        P_SADATA.append(aBlock, static_cast<size_t>(iRes));
-    }
 }

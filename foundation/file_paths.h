@@ -39,6 +39,10 @@ struct DirEntryRef {
 // ENOTDIR so that it reads as "path not found" rather than "file not found".
 int iOpenParent(const std::string& P_SAPATH, DirEntryRef& P_REF);
 
+// The status of the file P_SAPATH names (following symbolic links), for a path of any length.
+// Returns 0 or errno.
+int iStatPath(const std::string& P_SAPATH, struct stat& P_ST);
+
 // Follows P_REF through symbolic links to the entry that writing the path would change.
 // P_BEXISTS/P_ST describe that entry. Returns 0 or errno.
 int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST);
@@ -52,11 +56,6 @@ int iOpenRegularFile(const DirEntryRef& P_REF, int P_IFLAGS, UniqueFd& P_FD, str
 // Writes all of P_SADATA at the descriptor's position (pwrite from P_I8OFFSET when it is not
 // negative), resuming after short writes. Returns 0 or errno.
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET = -1);
-
-// Reads from the descriptor's position to the end of the file into P_SADATA (sized from
-// P_I8SIZEHINT first, so a regular file is read straight into place). On error P_SADATA keeps
-// the bytes read before it. Returns 0 or errno.
-int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA);
 
 // A path through /proc that names P_REF for calls without an *at form (extended attributes).
 std::string saProcPath(const DirEntryRef& P_REF);

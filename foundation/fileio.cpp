@@ -2,6 +2,7 @@
 #include "foundation/fileio.h"
 
 #include "foundation/file_paths.h"
+#include "foundation/file_reader.h"
 #include "foundation/io_errors.h"
 #include "foundation/safe_save.h"
 
@@ -10,7 +11,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <mutex>
-#include <new>
 #include <thread>
 #include <unistd.h>
 
@@ -19,13 +19,6 @@ namespace {
 std::mutex gInitMutex;
 TSFILEIO_SETTINGS grTSFileIO{false, 0, 0, 0};
 std::atomic<TSFILEIO_PAUSE> gpfnPause{&Yield};
-
-// Opens P_SA for reading; P_ST receives the file's status.
-int iOpenFileForReading(const std::string& P_SA, UniqueFd& P_FD, struct stat& P_ST) {
-    DirEntryRef ref;
-    const int iErr = iOpenParent(P_SA, ref);
-    return iErr != 0 ? iErr : iOpenRegularFile(ref, O_RDONLY, P_FD, P_ST);
-}
 
 int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool& P_BOPENED) {
     P_BOPENED = false;
@@ -47,41 +40,21 @@ int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool
 
 } // namespace
 
-int iOpenDocumentForReading(const std::string& P_SA) {
-    UniqueFd fd;
-    struct stat st {};
-    const int iErr = iOpenFileForReading(P_SA, fd, st);
-    if (iErr != 0) {
-        errno = iErr;
-        return -1;
-    }
-    return fd.Release();
-}
-
 bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U2IORESULT) {
     P_SADATA.clear();
-    P_U2IORESULT = 0;
-    UniqueFd fd;
-    struct stat st {};
-    int iErr = iOpenFileForReading(P_SA, fd, st);
+    TFileReader file;
+    int iErr = file.iOpen(P_SA);
     if (iErr == 0) {
-        posix_fadvise(fd.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-        try {
-            iErr = iReadAll(fd.Get(), st.st_size, P_SADATA);
-        } catch (const std::bad_alloc&) {
-            P_SADATA.clear();
-            iErr = ENOMEM;
-        }
+        iErr = file.iReadRest(P_SADATA);
     }
     P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Read);
-    return P_U2IORESULT == 0;
+    return P_U2IORESULT == gu2NoError;
 }
 
 bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT) {
-    UniqueFd fd;
-    struct stat st {};
-    P_U2IORESULT = u2IOResultFromErrno(iOpenFileForReading(P_SA, fd, st), IODirection::Read);
-    return P_U2IORESULT == 0;
+    TFileReader file;
+    P_U2IORESULT = u2IOResultFromErrno(file.iOpen(P_SA), IODirection::Read);
+    return P_U2IORESULT == gu2NoError;
 }
 
 bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
@@ -110,7 +83,7 @@ bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
         }
         P_U2IORESULT = u2IOResultFromErrno(iErr, IODirection::Write);
         if (bOpened) {
-            return P_U2IORESULT == 0; // failures after the open are not retried
+            return P_U2IORESULT == gu2NoError; // failures after the open are not retried
         }
         ++i8Retry;
         gpfnPause.load()(u4Delay);

@@ -1,7 +1,7 @@
 // Whole-file loading and saving with 16-bit I/O result codes (texts: saIOResult).
 //
 // Documents are regular files. No operation here waits for a pipe or reads a device: a folder
-// gives 5 (access denied); a pipe, device or socket gives 151 (unknown device) at once.
+// gives gu2AccessDenied; a pipe, device or socket gives gu2UnknownDevice at once.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,11 @@ bool bLoadTextFile(const std::string& P_SA, std::string& P_SADATA, uint16_t& P_U
 // themselves: false with the code bLoadTextFile would give when the file cannot be opened.
 bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT);
 
-// Opens the file for reading as bLoadTextFile does (any path length, search-only folders, never
-// waiting for a pipe): a descriptor of a regular file, or -1 with errno set (a folder EISDIR,
-// anything else that is not a regular file ENODEV). The caller closes the descriptor.
-int iOpenDocumentForReading(const std::string& P_SA);
-
-// Writes P_SAFILEDATA to the file, which must be a regular file or not exist (others: 151). A
-// failed open is retried P_IRETRYLIMIT more times, each failed attempt followed by a pause of
-// P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is replaced so that a failure at any
-// point leaves its previous content intact; with P_BAPPEND true the data is added to its end.
+// Writes P_SAFILEDATA to the file, which must be a regular file or not exist (others:
+// gu2UnknownDevice). A failed open is retried P_IRETRYLIMIT more times, each failed attempt
+// followed by a pause of P_IRETRYDELAYINMSECS. With P_BAPPEND false the file is replaced so that a
+// failure at any point leaves its previous content intact; with P_BAPPEND true the data is added to
+// its end.
 //
 // In the rare failure that leaves the file damaged (a file rewritten in place whose old content
 // could not be written back), that old content is kept in a backup file, and

@@ -7,44 +7,44 @@ uint16_t u2IOResultFromErrno(int P_IERRNO, IODirection P_DIRECTION) {
     const bool bWrite = P_DIRECTION == IODirection::Write;
     switch (P_IERRNO) {
     case 0:
-        return 0;
+        return gu2NoError;
     case ENOENT:
-        return 2;
+        return gu2FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP:
-        return 3;
+        return gu2PathNotFound;
     case EMFILE:
     case ENFILE:
-        return 4;
+        return gu2TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
     case ETXTBSY:
     case EEXIST:
     case EBUSY:
-        return 5;
+        return gu2AccessDenied;
     case EBADF:
-        return 6;
+        return gu2InvalidFileHandle;
     case EINVAL:
-        return 12;
+        return gu2InvalidFileAccess;
     case EXDEV:
-        return 17;
+        return gu2CannotRenameAcrossVolumes;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return 101;
+        return gu2WriteError;
     case EROFS:
-        return 150;
+        return gu2WriteProtected;
     case ENXIO:
     case ENODEV:
-        return 151;
+        return gu2UnknownDevice;
     case ESPIPE:
-        return 156;
+        return gu2SeekError;
     case EMEDIUMTYPE:
-        return 157;
+        return gu2InvalidMediaType;
     default:
         // EIO, ENOMEM and the rest: a plain read or write error.
-        return bWrite ? 101 : 100;
+        return bWrite ? gu2WriteError : gu2ReadError;
     }
 }

@@ -1,6 +1,7 @@
 // Replacing a file's whole content without ever leaving a damaged file.
 #include "foundation/safe_save.h"
 
+#include "foundation/file_reader.h"
 #include "foundation/io_errors.h"
 
 #include <cerrno>

@@ -1,5 +1,7 @@
 #include "platform/qt_bytes.h"
 
+#include "foundation/file_paths.h"
+
 #include <QFile>
 #include <dirent.h>
 #include <memory>
@@ -60,14 +62,15 @@ std::string saPathFromQt(const QString& P_QS) {
     return out;
 }
 
+// Both by the path of any length the file system holds, as the file is then read.
 bool bFileExists(const std::string& P_SA) {
     struct stat st {};
-    return stat(P_SA.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    return iStatPath(P_SA, st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 int64_t i8FileSize(const std::string& P_SA) {
     struct stat st {};
-    return stat(P_SA.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
+    return iStatPath(P_SA, st) == 0 ? static_cast<int64_t>(st.st_size) : -1;
 }
 
 std::string saBareFileName(const std::string& P_SA) {

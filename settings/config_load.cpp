@@ -1,12 +1,11 @@
+#include "foundation/file_reader.h"
 #include "foundation/io_errors.h"
 #include "foundation/strings.h"
 #include "settings/config_file.h"
 #include "settings/messages.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 void ShowLoadError(void* P_OWNER, const std::string& P_SATEXT) {
@@ -32,44 +31,35 @@ void ShowIOError(void* P_OWNER, uint16_t P_U2CODE) {
 
 bool TQXEditorOptions::bLoadEditorOptionsFromFile(void* P_OWNER, const std::string& P_SAFILENAME) {
     EmptyThisClassOfData();
-    std::error_code ec;
-    if (!std::filesystem::exists(P_SAFILENAME, ec)) {
+    TFileReader file;
+    const uint16_t u2Open = u2IOResultFromErrno(file.iOpen(P_SAFILENAME), IODirection::Read);
+    if (u2Open == gu2FileNotFound || u2Open == gu2PathNotFound) {
         ShowLoadError(P_OWNER, "201008131401 - TQXEditorOptions.bLoadEditorOptionsFromFile failed");
         return false;
     }
-    std::FILE* file = std::fopen(P_SAFILENAME.c_str(), "rb");
-    if (file == nullptr) {
-        ShowIOError(P_OWNER, u2IOResultFromErrno(errno, IODirection::Read));
+    if (u2Open != gu2NoError) {
+        ShowIOError(P_OWNER, u2Open);
         return false;
     }
-    bool bReadFailed = false;
-    int iErrno = 0;
+    int iErr = 0;
     TQXConfigSkips skips;
     {
         TQXConfigReader reader(*this);
         static constexpr size_t kChunk = 64 * 1024;
-        std::string saChunk(kChunk, '\0');
-        for (;;) {
-            const size_t iRead = std::fread(saChunk.data(), 1, kChunk, file);
-            if (iRead < kChunk && std::ferror(file) != 0) {
-                iErrno = errno;
-                bReadFailed = true;
-                break;
-            }
-            reader.Feed(std::string_view(saChunk.data(), iRead));
-            if (iRead < kChunk) {
-                reader.Finish();
-                break;
-            }
+        std::string_view chunk;
+        while ((iErr = file.iNextChunk(kChunk, chunk)) == 0 && !chunk.empty()) {
+            reader.Feed(chunk);
+        }
+        if (iErr == 0) {
+            reader.Finish();
         }
         skips = reader.Skipped();
     }
-    std::fclose(file);
-    if (bReadFailed) {
+    if (iErr != 0) {
         // A half-read tree is no configuration: leave it empty so that the caller can fall
         // back to the factory settings.
         EmptyThisClassOfData();
-        ShowIOError(P_OWNER, u2IOResultFromErrno(iErrno != 0 ? iErrno : EIO, IODirection::Read));
+        ShowIOError(P_OWNER, u2IOResultFromErrno(iErr, IODirection::Read));
         return false;
     }
     if (skips.iLines > 0) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-// The I/O result code of a missing file.
-constexpr uint16_t gu2FileNotFound = 2;
 // Loading takes long enough above this size to show the window first.
 constexpr int64_t gi8ShowBeforeLoadBytes = 16 << 20;
 

@@ -15,16 +15,23 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 using B = QsciScintillaBase;
 
+// A sample file of the highlighter tests, "<LANGUAGE>/<file>".
 std::string Sample(const char* P_NAME) {
-    std::ifstream in(std::string(VESKO_SAMPLES) + "/" + P_NAME, std::ios::binary);
+    const std::string saPath = std::string(VESKO_SAMPLES) + "/" + P_NAME;
+    std::ifstream in(saPath, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
+    // Repeating an empty text to a size would never end.
+    if (ss.str().empty()) {
+        throw std::runtime_error("missing sample " + saPath);
+    }
     return ss.str();
 }
 
@@ -67,11 +74,11 @@ struct TLexerCase {
 };
 
 constexpr TLexerCase kLexers[] = {
-    {"CPP", "stl_pair.h"},   // QScintilla's C++ lexer: the baseline
-    {"HLSL", "sample.hlsl"}, // our configurable highlighter with a language's word lists
-    {"DBP", "sample.dba"},   // the same with a 597-word keyword list
-    {"LFM", "sample.lfm"},   // our Lazarus form lexer
-    {"PYTHON", "decoder.py"}, {"HTML", "page.html"},
+    {"CPP", "CPP/stl_pair.h"},    // QScintilla's C++ lexer: the baseline
+    {"HLSL", "HLSL/sample.hlsl"}, // our configurable highlighter with a language's word lists
+    {"DBP", "DBP/sample.dba"},    // the same with a 597-word keyword list
+    {"LFM", "LFM/sample.lfm"},    // our Lazarus form lexer
+    {"PYTHON", "PYTHON/decoder.py"}, {"HTML", "HTML/page.html"},
 };
 
 // Styling a whole 10 MB document at once.
@@ -136,7 +143,7 @@ double ThreadCpuMs() {
 }
 
 const std::string& LargeCpp() {
-    static const std::string text = Repeat(Sample("stl_pair.h"), 200u << 20);
+    static const std::string text = Repeat(Sample("CPP/stl_pair.h"), 200u << 20);
     return text;
 }
 

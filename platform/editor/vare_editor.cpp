@@ -1,6 +1,6 @@
 #include "platform/editor/vare_editor.h"
 
-#include "foundation/fileio.h"
+#include "foundation/file_reader.h"
 #include "platform/editor/keys.h"
 #include "platform/editor/line_breaks.h"
 #include "platform/editor/vare_accessible.h"
@@ -17,9 +17,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <unistd.h>
 #include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
@@ -158,8 +155,9 @@ void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
     size_t i8Done = 0;
     while (i8Done < P_SA.size()) {
         size_t i8Chunk = std::min(gLoadChunkBytes, P_SA.size() - i8Done);
-        // Keep a CR LF pair in one piece so the pair is seen as one line break at once.
-        if (P_SA[i8Done + i8Chunk - 1] == '\r' && i8Done + i8Chunk < P_SA.size())
+        // Keep a CR LF pair in one piece so the pair is seen as one line break at once (as
+        // TFileReader's chunks do).
+        while (P_SA[i8Done + i8Chunk - 1] == '\r' && i8Done + i8Chunk < P_SA.size())
             ++i8Chunk;
         i8Done += i8Chunk;
         PVT_AppendLoaded(P_SA.data() + i8Done - i8Chunk, i8Chunk, static_cast<int64_t>(i8Done),
@@ -183,54 +181,32 @@ bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, b
     P_BREPLACED = false;
     // Folders, FIFOs, sockets and devices are refused before the document is touched: they
     // cannot be read, or never end.
-    const int fd = iOpenDocumentForReading(P_SAFILENAME);
-    if (fd < 0) {
-        P_IERRNO = errno;
+    TFileReader file;
+    const int iOpenErr = file.iOpen(P_SAFILENAME);
+    if (iOpenErr != 0) {
+        P_IERRNO = iOpenErr;
         return false;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(fdopen(fd, "rb"), &std::fclose);
-    if (!f) {
-        P_IERRNO = errno;
-        ::close(fd);
-        return false;
-    }
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) {
-        P_IERRNO = errno;
-        return false;
-    }
-    const int64_t i8Size = std::ftell(f.get());
-    if (i8Size < 0 || std::fseek(f.get(), 0, SEEK_SET) != 0) {
-        P_IERRNO = errno;
-        return false;
-    }
+    const int64_t i8Size = file.i8Size();
     P_BREPLACED = true;
     PVT_BeginLoad(i8Size);
-    std::vector<char> buffer(gLoadChunkBytes + 1);
     TLineBreakCounts counts;
     int64_t i8Done = 0;
-    bool bOk = true;
-    for (;;) {
-        size_t iLen = std::fread(buffer.data(), 1, gLoadChunkBytes, f.get());
-        if (iLen == 0)
-            break;
-        // Keep a CR LF pair in one piece, for the control and for the line-break count.
-        if (buffer[iLen - 1] == '\r') {
-            const int c = std::fgetc(f.get());
-            if (c != EOF)
-                buffer[iLen++] = static_cast<char>(c);
-        }
-        AddLineBreakCounts(counts, CountLineBreaks(std::string_view(buffer.data(), iLen)));
-        i8Done += static_cast<int64_t>(iLen);
-        PVT_AppendLoaded(buffer.data(), iLen, i8Done, std::max(i8Size, i8Done));
+    std::string_view chunk;
+    int iErr;
+    // Chunks keep a CR LF pair in one piece, for the control and for the line-break count.
+    while ((iErr = file.iNextChunk(gLoadChunkBytes, chunk)) == 0 && !chunk.empty()) {
+        AddLineBreakCounts(counts, CountLineBreaks(chunk));
+        i8Done += static_cast<int64_t>(chunk.size());
+        PVT_AppendLoaded(chunk.data(), chunk.size(), i8Done, std::max(i8Size, i8Done));
     }
-    if (std::ferror(f.get())) {
-        P_IERRNO = errno;
-        bOk = false;
+    if (iErr != 0) {
+        P_IERRNO = iErr;
         SendScintilla(SCI_CLEARALL);
         counts = {};
     }
     PVT_EndLoad(MajorityLineBreak(counts));
-    return bOk;
+    return iErr == 0;
 }
 
 // --- Selection ------------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include "settings/config_keys.h"
 #include "settings/word_lists.h"
 #include "test_support.h"
+#include "tests/support/temp_dir.h"
 
+#include <climits>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -201,8 +203,32 @@ TEST(ConfigFile, MissingFileIsReportedAndLeavesTheTreeEmpty) {
     EXPECT_EQ(E.ExtXDL.iItems, 0);
 }
 
+TEST(ConfigFile, FileBeyondThePathLimitLoads) {
+    TempDir dir;
+    TQXEditorOptions E;
+    E.LoadDefaults();
+    const std::string saPath = saWriteDeepFile(dir.Path(), "deep.cfg", saEditorOptionsText(E));
+    ASSERT_GT(saPath.size(), size_t{PATH_MAX});
+    TQXEditorOptions loaded;
+    CapturedMessages shown;
+    ASSERT_TRUE(loaded.bLoadEditorOptionsFromFile(nullptr, saPath));
+    EXPECT_TRUE(shown.Messages.empty());
+    EXPECT_EQ(saDump(loaded, false), saAsReadBack(E));
+}
+
+TEST(ConfigFile, FileThatFailsToReadIsReportedAndLeavesTheTreeEmpty) {
+    // A regular file as far as its status tells, whose first read fails.
+    TQXEditorOptions E;
+    E.LoadDefaults();
+    CapturedMessages shown;
+    EXPECT_FALSE(E.bLoadEditorOptionsFromFile(nullptr, "/proc/self/mem"));
+    ASSERT_EQ(shown.Messages.size(), 1u);
+    EXPECT_EQ(shown.Messages[0].saText, kLoadFailedIO + "100 IO:Error when reading from disk.");
+    EXPECT_EQ(E.LangXDL.iItems, 0);
+}
+
 TEST(ConfigFile, ReadErrorIsReportedAndLeavesTheTreeEmpty) {
-    // A folder opens for reading but every read of it fails.
+    // A folder is no configuration file: refused when it is opened.
     ScratchDir dir;
     TQXEditorOptions E;
     E.LoadDefaults();

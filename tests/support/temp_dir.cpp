@@ -1,6 +1,7 @@
 // A scratch folder under /tmp for file tests.
 #include "tests/support/temp_dir.h"
 
+#include <climits>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -84,4 +85,34 @@ void RemoveTree(int P_IDIRFD, const std::string& P_SANAME) {
         bSetImmutable("/proc/self/fd/" + std::to_string(P_IDIRFD) + "/" + P_SANAME, false);
         unlinkat(P_IDIRFD, P_SANAME.c_str(), 0);
     }
+}
+
+std::string saWriteDeepFile(const std::string& P_SAFOLDER, const std::string& P_SANAME,
+                            const std::string& P_SADATA) {
+    const std::string saPart(200, 'd');
+    std::string saPath = P_SAFOLDER;
+    int iDir = open(P_SAFOLDER.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (iDir >= 0 && saPath.size() + P_SANAME.size() < PATH_MAX + 200) {
+        const int iNext = mkdirat(iDir, saPart.c_str(), 0755) == 0
+                              ? openat(iDir, saPart.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                              : -1;
+        close(iDir);
+        iDir = iNext;
+        saPath += "/" + saPart;
+    }
+    const int iFd =
+        iDir < 0 ? -1
+                 : openat(iDir, P_SANAME.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool bWritten = iFd >= 0 && write(iFd, P_SADATA.data(), P_SADATA.size()) ==
+                                          static_cast<ssize_t>(P_SADATA.size());
+    if (iFd >= 0) {
+        close(iFd);
+    }
+    if (iDir >= 0) {
+        close(iDir);
+    }
+    if (!bWritten) {
+        throw std::runtime_error("cannot write a file below " + P_SAFOLDER);
+    }
+    return saPath + "/" + P_SANAME;
 }

@@ -26,5 +26,10 @@ private:
 std::vector<std::string> ScratchIn(const std::string& P_SAFOLDER);
 // Sets or clears the immutable attribute; false when the file system or user cannot.
 bool bSetImmutable(const std::string& P_SAPATH, bool P_BON);
+// Writes P_SADATA to a file named P_SANAME below nested folders in P_SAFOLDER, deep enough that
+// its path is longer than PATH_MAX, and returns that path. Made through descriptors, so the code
+// under test is the first to open the path in one piece.
+std::string saWriteDeepFile(const std::string& P_SAFOLDER, const std::string& P_SANAME,
+                            const std::string& P_SADATA);
 // Removes a tree through descriptors, so paths of any length go.
 void RemoveTree(int P_IDIRFD, const std::string& P_SANAME);

@@ -2,9 +2,11 @@
 
 #include "platform/editor/line_breaks.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/temp_dir.h"
 
 #include <QTemporaryFile>
 #include <QTest>
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -35,6 +37,12 @@ std::string LargeCrLfText() {
     for (size_t i = 1000; i < sa.size() - 20; i += 1000)
         sa[i] = '\n';
     return sa;
+}
+
+// A CR CR LF run whose CRs end the first load chunk (2 MB): the pair must stay whole, or the
+// line-break count sees two lone CRs and an LF instead of a CR and two CR LFs.
+std::string CrCrLfAcrossChunks() {
+    return std::string((2u << 20) - 1, 'x') + "\r\r\na\r\n";
 }
 
 class EditorRoundTripTest : public EditorFixture,
@@ -94,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{"InvalidUtf8", "\xFF\xFE\xC3(\xE2\x82\n\xF0\x9F\x98"},
                       RoundTripCase{"LoneSurrogate", "\xED\xA0\x80x"},
                       RoundTripCase{"OnlyBreaks", "\r\n\r\n\n\r"},
-                      RoundTripCase{"LargeCrLfAcrossChunks", LargeCrLfText()}),
+                      RoundTripCase{"LargeCrLfAcrossChunks", LargeCrLfText()},
+                      RoundTripCase{"CrCrLfAcrossChunks", CrCrLfAcrossChunks()}),
     [](const ::testing::TestParamInfo<RoundTripCase>& info) { return info.param.name; });
 
 struct EnterCase {
@@ -140,6 +149,19 @@ TEST_F(EditorFixture, ClearAllEmptiesTextAndUndoHistory) {
     // An emptied document is new: Enter types this platform's line break.
     QTest::keyClick(se.get(), Qt::Key_Return);
     EXPECT_EQ(se->Text(), "\n");
+}
+
+TEST_F(EditorFixture, FileBeyondThePathLimitLoads) {
+    TempDir dir;
+    const std::string sa = "deep\r\nfile\r\n";
+    const std::string saPath = saWriteDeepFile(dir.Path(), "deep.txt", sa);
+    ASSERT_GT(saPath.size(), size_t{PATH_MAX});
+    se->SetText("previous\n");
+    int iErrno = -1;
+    ASSERT_TRUE(se->LoadFile(saPath, &iErrno));
+    EXPECT_EQ(iErrno, 0);
+    EXPECT_EQ(se->Text(), sa);
+    EXPECT_EQ(se->EolStyle(), static_cast<int>(QsciScintillaBase::SC_EOL_CRLF));
 }
 
 TEST_F(EditorFixture, MissingFileLeavesTheDocumentAlone) {

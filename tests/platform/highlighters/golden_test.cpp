@@ -1,6 +1,6 @@
-// Every highlighter on a real file of its language: the styles as {style}text runs against a
-// golden file, the same styles whether the document is styled at once or line by line, and the
-// same styles for LF and CRLF line breaks.
+// Every highlighter on the sample files of its language: the styles as {style}text runs against
+// the golden file beside each sample (see samples.h), the same styles whether the document is
+// styled at once or line by line, and the same styles for LF and CRLF line breaks.
 #include "platform/apply/apply_settings.h"
 #include "platform/highlighters/highlighter.h"
 #include "platform/highlighters/language_table.h"
@@ -47,19 +47,17 @@ class GoldenTest : public ::testing::TestWithParam<TGoldenCase> {};
 
 TEST_P(GoldenTest, StylesMatchGoldenFile) {
     const TGoldenCase& c = GetParam();
-    const std::string text = Sample(c.saSample);
+    const std::string text = ReadFile(c.saSample);
     ASSERT_FALSE(text.empty()) << c.saSample;
     auto ed = EditorFor(c.saLanguage);
     StyleWhole(*ed, text);
-    const std::string golden =
-        std::string(VESKO_TEST_DATA) + "/highlighters/" + c.saGolden + ".golden";
-    const std::string diff = CompareGolden(golden, StyleDump(*ed));
+    const std::string diff = CompareGolden(c.saGolden, StyleDump(*ed));
     EXPECT_TRUE(diff.empty()) << diff;
 }
 
 TEST_P(GoldenTest, LineByLineEqualsWholeDocument) {
     const TGoldenCase& c = GetParam();
-    const std::string text = Sample(c.saSample);
+    const std::string text = ReadFile(c.saSample);
     auto whole = EditorFor(c.saLanguage);
     StyleWhole(*whole, text);
     auto lines = EditorFor(c.saLanguage);
@@ -69,7 +67,7 @@ TEST_P(GoldenTest, LineByLineEqualsWholeDocument) {
 
 TEST_P(GoldenTest, CrlfStylesLikeLf) {
     const TGoldenCase& c = GetParam();
-    const std::string text = Sample(c.saSample);
+    const std::string text = ReadFile(c.saSample);
     auto lf = EditorFor(c.saLanguage);
     StyleWhole(*lf, text);
     auto crlf = EditorFor(c.saLanguage);
@@ -79,7 +77,7 @@ TEST_P(GoldenTest, CrlfStylesLikeLf) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, GoldenTest,
                          ::testing::ValuesIn(GoldenCases().begin(), GoldenCases().end()),
-                         [](const auto& info) { return std::string(info.param.saGolden); });
+                         [](const auto& info) { return info.param.saName; });
 
 TEST(Highlighters, EveryLanguageGetsItsOwnHighlighter) {
     for (const THighlighterInfo* info : AllHighlighterInfos()) {

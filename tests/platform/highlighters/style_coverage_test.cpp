@@ -85,7 +85,7 @@ TEST(StyleCoverage, EveryStyleOfTheSamplesIsClassed) {
     for (const TGoldenCase& c : GoldenCases()) {
         QsciScintilla ed;
         InstallHighlighterOn(ed, c.saLanguage);
-        StyleWhole(ed, Sample(c.saSample));
+        StyleWhole(ed, ReadFile(c.saSample));
         const auto classes = Classes(CurrentHighlighter(ed)->Info());
         const std::string styles = StyleBytes(ed);
         for (int s : std::set<int>(styles.begin(), styles.end())) {

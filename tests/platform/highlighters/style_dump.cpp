@@ -1,6 +1,7 @@
 #include "tests/platform/highlighters/style_dump.h"
 
 #include <Qsci/qscilexer.h>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -78,17 +79,23 @@ std::string ReadFile(const std::string& P_SAPATH) {
 }
 
 std::string CompareGolden(const std::string& P_SAPATH, const std::string& P_SADUMP) {
+    const std::string saNew = P_SAPATH + ".new";
     const char* update = std::getenv("VESKO_UPDATE_GOLDEN");
     if (update != nullptr && std::string(update) == "1") {
         std::ofstream(P_SAPATH, std::ios::binary) << P_SADUMP;
+        std::remove(saNew.c_str());
         return {};
     }
     const std::string golden = ReadFile(P_SAPATH);
-    if (golden.empty()) {
-        return "missing golden file " + P_SAPATH + " (run with VESKO_UPDATE_GOLDEN=1)";
-    }
-    if (golden == P_SADUMP) {
+    if (!golden.empty() && golden == P_SADUMP) {
+        // A dump left by an earlier mismatch no longer tells anything.
+        std::remove(saNew.c_str());
         return {};
+    }
+    std::ofstream(saNew, std::ios::binary) << P_SADUMP;
+    if (golden.empty()) {
+        return "missing golden file " + P_SAPATH + "; the dump is in " + saNew +
+               " (review it and rename it, or run with VESKO_UPDATE_GOLDEN=1)";
     }
     size_t i = 0;
     while (i < golden.size() && i < P_SADUMP.size() && golden[i] == P_SADUMP[i]) {
@@ -96,5 +103,6 @@ std::string CompareGolden(const std::string& P_SAPATH, const std::string& P_SADU
     }
     const size_t from = i > 60 ? i - 60 : 0;
     return "styles differ from " + P_SAPATH + " at byte " + std::to_string(i) +
-           "\n golden: " + golden.substr(from, 120) + "\n actual: " + P_SADUMP.substr(from, 120);
+           "\n golden: " + golden.substr(from, 120) + "\n actual: " + P_SADUMP.substr(from, 120) +
+           "\n whole dump: " + saNew + " (diff it against the golden file)";
 }

@@ -16,5 +16,7 @@ std::string StyleBytes(QsciScintilla& P_EDITOR);
 
 std::string ReadFile(const std::string& P_SAPATH);
 // Compares P_SADUMP with the golden file, or rewrites it when VESKO_UPDATE_GOLDEN=1.
-// Returns an empty text on a match, otherwise a description of the first difference.
+// Returns an empty text on a match, otherwise a description of the first difference; the dump
+// is then written beside the golden file with ".new" appended (in the source tree, ignored by
+// git), for a reviewer to diff, and removed again by the next match.
 std::string CompareGolden(const std::string& P_SAPATH, const std::string& P_SADUMP);

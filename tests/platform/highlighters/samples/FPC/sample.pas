@@ -1,0 +1,1 @@
+../PAS/sample.pas

@@ -1,0 +1,2 @@
+float4 c = "open
+float x = 1;

@@ -1,0 +1,1 @@
+x = mul(pos,dir);
