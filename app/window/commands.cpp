@@ -5,7 +5,9 @@
 #include "platform/editor/vare_editor.h"
 
 #include <QAction>
-#include <QShortcut>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <algorithm>
 
 namespace {
 
@@ -122,16 +124,73 @@ void TCommands::Bind(TfrmEditor& P_FRM) {
         for (QAction* a : PVT_Widgets(row.eCommand, cpAll)) {
             QObject::connect(a, &QAction::triggered, &P_FRM, [&P_FRM, handler] { handler(P_FRM); });
         }
-        // The captions carry the shortcut texts themselves, so the keys are bound apart from
-        // the menu items (an item's own shortcut would be shown a second time beside it).
+    }
+}
+
+namespace {
+
+// Scintilla's code of a key with a character code: the character and the modifiers above it.
+unsigned ScintillaKey(QKeyCombination P_KEY) {
+    const Qt::KeyboardModifiers mods = P_KEY.keyboardModifiers();
+    unsigned u4Mods = 0;
+    u4Mods |= (mods & Qt::ShiftModifier) ? QsciScintillaBase::SCMOD_SHIFT : 0;
+    u4Mods |= (mods & Qt::ControlModifier) ? QsciScintillaBase::SCMOD_CTRL : 0;
+    u4Mods |= (mods & Qt::AltModifier) ? QsciScintillaBase::SCMOD_ALT : 0;
+    return static_cast<unsigned>(P_KEY.key()) | (u4Mods << 16);
+}
+
+const TCommandRow* RowOfKey(QKeyCombination P_KEY) {
+    for (const TCommandRow& row : CommandTable()) {
+        if (std::find(row.aKeys.begin(), row.aKeys.end(), P_KEY) != row.aKeys.end()) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool TCommands::bKeyDown(QKeyCombination P_KEY) {
+    const TCommandRow* row = RowOfKey(P_KEY);
+    if (!row && (P_KEY.keyboardModifiers() & Qt::ControlModifier)) {
+        row = RowOfKey(QKeyCombination(Qt::ControlModifier, P_KEY.key()));
+    }
+    if (!row || !row->Handler) {
+        return false;
+    }
+    if (bEnabled(row->eCommand)) {
+        row->Handler(*PVT_Frm);
+    }
+    return true;
+}
+
+void TCommands::ClearEditorKeys(QsciScintilla& P_SE) {
+    for (const TCommandRow& row : CommandTable()) {
         for (const QKeyCombination key : row.aKeys) {
-            auto* sc = new QShortcut(QKeySequence(key), &P_FRM);
-            const TCommand e = row.eCommand;
-            QObject::connect(sc, &QShortcut::activated, &P_FRM, [this, &P_FRM, handler, e] {
-                if (bEnabled(e)) {
-                    handler(P_FRM);
+            std::vector<QKeyCombination> variants = {key};
+            if (key.keyboardModifiers() & Qt::ControlModifier) {
+                for (const Qt::KeyboardModifiers extra : {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                                          Qt::KeyboardModifiers(Qt::AltModifier),
+                                                          Qt::ShiftModifier | Qt::AltModifier}) {
+                    variants.emplace_back(key.keyboardModifiers() | extra, key.key());
                 }
-            });
+            }
+            for (const QKeyCombination k : variants) {
+                const int iKey = k.toCombined();
+                while (QsciCommand* c = P_SE.standardCommands()->boundTo(iKey)) {
+                    if (c->key() == iKey) {
+                        c->setKey(0);
+                    } else {
+                        c->setAlternateKey(0);
+                    }
+                }
+                // An unbound Ctrl+letter would type its letter where the platform gives the
+                // key a text: bound to nothing, the control takes the key and does nothing.
+                if (k.key() < 0x80) {
+                    P_SE.SendScintilla(QsciScintillaBase::SCI_CLEARCMDKEY,
+                                       static_cast<unsigned long>(ScintillaKey(k)));
+                }
+            }
         }
     }
 }

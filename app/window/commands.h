@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QsciScintilla;
 class TfrmEditor;
 
 enum class TCommand : uint8_t {
@@ -100,9 +101,17 @@ const TCommandRow& CommandRow(TCommand P_ECOMMAND);
 // command's widgets and keys in one enabled and one visible state.
 class TCommands {
 public:
-    // Connects the widgets and binds the keys of every command that has a handler. The
-    // window's menus and toolbar must exist.
+    // Connects the widgets of every command that has a handler. The window's menus and
+    // toolbar must exist.
     void Bind(TfrmEditor& P_FRM);
+    // A key pressed in the window: runs the command whose key it is (a disabled one does
+    // nothing). A Ctrl key matches whatever else is held unless another row has the exact
+    // combination. False when the key is no command's with a handler: the widget gets it.
+    bool bKeyDown(QKeyCombination P_KEY);
+    // Removes the editor control's own bindings of the window's keys (with a Ctrl key, of its
+    // Shift and Alt variants too), so a key never means one thing to the window and another
+    // to the editor.
+    static void ClearEditorKeys(QsciScintilla& P_SE);
     // Appends each row's shortcut text to its menu item's caption.
     void AppendSuffixes();
 

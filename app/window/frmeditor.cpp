@@ -32,10 +32,12 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     sedtRightEdge->raise();
     PVT_BuildEditors();
     Commands.Bind(*this);
+    PVT_StartSelectionTracking();
     FormCreate(P_ARGS);
 }
 
 TfrmEditor::~TfrmEditor() {
+    PVT_StopSelectionTracking();
     SetSettingsMessageSink({});
     delete EditorOptions;
     EditorOptions = nullptr;
@@ -62,6 +64,7 @@ void TfrmEditor::Editor_Init() {
     }
     lblKeyPressValue->clear();
     lblKeyValue->clear();
+    ColumnModeOff();
     SE = SEANY;
     SECO->ClearAll();
 

@@ -1,10 +1,13 @@
 #pragma once
 // The main window: menus, toolbar, status labels, the seventeen editors and the document commands.
+#include "app/editing/selection_tracking.h"
 #include "app/window/commands.h"
+#include "features/column/column_mode.h"
 #include "features/documents/qazvare.h"
 #include "settings/languages.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -13,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -39,6 +43,8 @@ public:
     std::unique_ptr<TQazVare> QazVare;
     TCommands Commands;
     TfrmCalc* frmCalc = nullptr; // the calculator, created on first use and kept
+    TColumnMode ColumnMode;
+    TSelectionTracking Tracking;
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -125,6 +131,19 @@ public:
     void SEChange();
     void SEDropFiles(int32_t P_IX, int32_t P_IY);
 
+    // --- Selection tracking and column mode ------------------------------------------------
+    // The status labels, the Vare menu's and the clipboard buttons' states from SE; the shift
+    // label too when P_BSHIFTSTATE.
+    void UpdateSelection(bool P_BSHIFTSTATE, TShiftState P_SHIFT = 0);
+    void ColumnModeOff();
+    void UpdateColumnMode();
+    // Before SE processes the key P_U2KEY typing P_SATEXT: column mode's leaving, entering and
+    // data entry. Sets P_U2KEY to 0 when the key was used up.
+    void ColumnModeKeyDown(uint16_t& P_U2KEY, TShiftState P_SHIFT, const QString& P_SATEXT);
+    // The window's preview of a key pressed anywhere in it: the key labels, then the command
+    // whose key it is. True when the key was the window's.
+    bool FormKeyDown(const QKeyEvent& P_EV);
+
     // Shows the window maximised over the screen's available area.
     void ShowMain();
 
@@ -137,6 +156,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override;
 
 private:
@@ -146,6 +169,20 @@ private:
     void PVT_BuildStatusLabels();
     void PVT_BuildEditors();
     void PVT_WireEditor(VareEditor* P_SE);
+    // The shared handlers of an editor's key, mouse and focus events.
+    void PVT_WireSelectionEvents(VareEditor* P_SE);
+    void PVT_MouseLabel(int32_t P_IX, int32_t P_IY);
+    // Stores P_SHIFT and the point when either differs from the last editor mouse event.
+    bool PVT_bMouseChanged(TShiftState P_SHIFT, int32_t P_IX, int32_t P_IY);
+    // An editor's key down or up: stores and shows the key and shift state when either
+    // changed (false when neither did).
+    bool PVT_bEditorKey(uint16_t P_U2KEY, TShiftState P_SHIFT);
+    // Wires every language editor's events, the clipboard's and the window's key preview.
+    void PVT_StartSelectionTracking();
+    // Before the window's parts go: their last events (focus leaving) find no handler.
+    void PVT_StopSelectionTracking();
+    // The window's own mouse events: the Mouse label and UpdateSelection.
+    void PVT_WindowMouse(QPoint P_PT, TShiftState P_SHIFT);
     // The save question of New, Open and the configuration command; false stops the command.
     bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
     // Runs the open or save dialog with the current language's filter; false when cancelled.
@@ -177,4 +214,5 @@ private:
     bool PVT_bClosingAccepted = false;
     std::string PVT_saDialogFilter; // the filter the file dialogs last had
     std::unique_ptr<QPrinter> PVT_Printer;
+    bool PVT_bClipboardText = false; // the clipboard holds non-empty text
 };

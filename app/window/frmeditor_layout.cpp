@@ -4,8 +4,10 @@
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -28,6 +30,15 @@ void TfrmEditor::FormResize() {
 }
 
 bool TfrmEditor::eventFilter(QObject* P_OBJ, QEvent* P_EV) {
+    if (P_EV->type() == QEvent::KeyPress) {
+        // The window sees every key of its widgets first (a key an editor ignores travels up
+        // to its parents through here again: only its first receiver counts).
+        QWidget* focus = QApplication::focusWidget();
+        if (P_OBJ == (focus ? focus : this) && static_cast<QWidget*>(P_OBJ)->window() == this) {
+            return FormKeyDown(*static_cast<QKeyEvent*>(P_EV));
+        }
+        return false;
+    }
     if (P_OBJ == pnlClient && P_EV->type() == QEvent::Resize) {
         FormResize();
     } else if (P_EV->type() == QEvent::Paint && PVT_bReady && !PVT_bPaintedSignalled && SE &&

@@ -496,7 +496,7 @@ void VareEditor::keyPressEvent(QKeyEvent* e) {
     const uint16_t u2Original =
         VirtualKeyFromQt(e->key(), e->modifiers().testFlag(Qt::KeypadModifier));
     uint16_t u2Key = u2Original;
-    emit KeyDown(u2Key, e->modifiers());
+    emit KeyDown(u2Key, e->modifiers(), e->text());
     if (u2Original != 0 && u2Key == 0) {
         e->accept();
         return;

@@ -131,8 +131,9 @@ signals:
     // Progress of a large load: bytes handed to the loader so far, of P_I8TOTAL.
     void LoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
     // Key events with Windows virtual key codes. Setting P_U2KEY to 0 in a KeyDown handler
-    // (connected directly) stops the editor from processing the key.
-    void KeyDown(uint16_t& P_U2KEY, Qt::KeyboardModifiers P_SHIFT);
+    // (connected directly) stops the editor from processing the key. P_SATEXT is what the key
+    // types on the user's layout (empty for keys that type nothing).
+    void KeyDown(uint16_t& P_U2KEY, Qt::KeyboardModifiers P_SHIFT, const QString& P_SATEXT);
     void KeyPress(const QString& P_SACHAR);
     void KeyUp(uint16_t P_U2KEY, Qt::KeyboardModifiers P_SHIFT);
     // Mouse events in viewport coordinates, with the buttons held after the event.
