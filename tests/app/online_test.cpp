@@ -292,7 +292,10 @@ TEST_F(Online, FeedbackRequiredFieldsAndTheBodyPosted) {
         EXPECT_FALSE(fb->bbtnSubmit->isEnabled());
         Type(fb->VareZip, "1-2_3~");
         Type(fb->VarePhone1, "+1 555");
-        Type(fb->Memo, "Hi\n\xc3\xa9!");
+        Type(fb->Memo, "Hi");
+        QTest::keyClick(fb->Memo, Qt::Key_Return);
+        // Keys beyond ASCII do not type through QTest: pasted, as a user might.
+        fb->Memo->insertPlainText(QString::fromUtf8("\xc3\xa9!"));
         EXPECT_TRUE(fb->bbtnSubmit->isEnabled());
         EXPECT_EQ(fb->lblMemo->palette().color(QPalette::WindowText),
                   fb->palette().color(QPalette::WindowText));
@@ -307,7 +310,7 @@ TEST_F(Online, FeedbackRequiredFieldsAndTheBodyPosted) {
         EXPECT_NE(req.find("\r\nContent-Type: application/x-www-form-urlencoded\r\n"),
                   std::string::npos);
         EXPECT_EQ(server.saLastBody(),
-                  "iname=Test+User&iemail=me%2Eexample%40x&iphone1=%2B1+555&iphone2=&iaddress1="
+                  "iname=++Test+User&iemail=me%2Eexample%40x&iphone1=%2B1+555&iphone2=&iaddress1="
                   "&iaddress2=&icity=Town&istate=S%2E&izip=1%2D2%5F3%7E&tamessage=%0D%0AVesko+"
                   "Vare+v0%2E67%0D%0ASubmit+Bug+Report+to+Vesko%2C+LLC%0D%0A%0D%0AHi%0D%0A%C3%A9"
                   "%21");
