@@ -1,6 +1,8 @@
 // The command table of the main window and the binding of its rows.
 #include "app/window/commands.h"
 
+#include "app/beautify/beautify_commands.h"
+#include "app/online/help_commands.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 
@@ -72,8 +74,8 @@ std::vector<TCommandRow> BuildTable() {
         {C::MacroRecord, gNone, gNone, &F::tbStopRecord, {Qt::CTRL | Qt::SHIFT | Qt::Key_R}, "",
          nullptr},
         {C::MacroPlayback, gNone, gNone, gNone, {Qt::SHIFT | Qt::Key_F5}, "", nullptr},
-        {C::BeautifySQL, &F::mnuBea_SQL, gNone, gNone, {}, "", nullptr},
-        {C::BeautifyXML, &F::mnuBea_XML, gNone, gNone, {}, "", nullptr},
+        {C::BeautifySQL, &F::mnuBea_SQL, gNone, gNone, {}, "", mnuBea_SQLClick},
+        {C::BeautifyXML, &F::mnuBea_XML, gNone, gNone, {}, "", mnuBea_XMLClick},
         {C::Calculator, &F::mnuTools_Calculator, gNone, gNone, {}, "",
          [](F& f) { f.mnuTools_CalculatorClick(); }},
         {C::OpenConfig, &F::mnuTool_OpenConfig, gNone, gNone, {}, "",
@@ -91,12 +93,12 @@ std::vector<TCommandRow> BuildTable() {
         {C::User4, &F::mnuRun_User4, gNone, &F::tbUser4, {}, "", nullptr},
         {C::User5, &F::mnuRun_User5, gNone, &F::tbUser5, {}, "", nullptr},
         {C::CompilerWindowToggle, gNone, gNone, &F::tbCompilerWindowToggle, {}, "", nullptr},
-        {C::HelpAbout, &F::mnuHelp_About, gNone, gNone, {}, "", nullptr},
-        {C::HelpStatus, &F::mnuHelp_Status, gNone, gNone, {}, "", nullptr},
-        {C::HelpUpdate, &F::mnuHelp_Update, gNone, gNone, {}, "", nullptr},
-        {C::HelpFeedback, &F::mnuHelp_Feedback, gNone, gNone, {}, "", nullptr},
-        {C::HelpBugReport, &F::mnuHelp_BugReport, gNone, gNone, {}, "", nullptr},
-        {C::HelpHelp, &F::mnuHelp_Help, gNone, gNone, {}, "", nullptr},
+        {C::HelpAbout, &F::mnuHelp_About, gNone, gNone, {}, "", mnuHelp_AboutClick},
+        {C::HelpStatus, &F::mnuHelp_Status, gNone, gNone, {}, "", mnuHelp_StatusClick},
+        {C::HelpUpdate, &F::mnuHelp_Update, gNone, gNone, {}, "", mnuHelp_UpdateClick},
+        {C::HelpFeedback, &F::mnuHelp_Feedback, gNone, gNone, {}, "", mnuHelp_FeedbackClick},
+        {C::HelpBugReport, &F::mnuHelp_BugReport, gNone, gNone, {}, "", mnuHelp_BugReportClick},
+        {C::HelpHelp, &F::mnuHelp_Help, gNone, gNone, {}, "", mnuHelp_HelpClick},
     };
     // clang-format on
     return rows;

@@ -2,9 +2,22 @@
 
 #include <cstdlib>
 
-std::string saServerAddress() {
+namespace {
+
+const char* lpServerOverride() {
     const char* env = std::getenv("VESKO_SERVER");
-    std::string saAddress = env != nullptr && *env != '\0' ? env : VESKO_SERVER_ADDRESS;
+    return env != nullptr && *env != '\0' ? env : nullptr;
+}
+
+} // namespace
+
+bool bServerAddressBuiltIn() {
+    return lpServerOverride() == nullptr;
+}
+
+std::string saServerAddress() {
+    const char* env = lpServerOverride();
+    std::string saAddress = env != nullptr ? env : VESKO_SERVER_ADDRESS;
     while (!saAddress.empty() && saAddress.back() == '/') {
         saAddress.pop_back();
     }

@@ -7,5 +7,7 @@
 // it is set and not empty (for tests and mirrors), otherwise the built-in address. Scheme and
 // host only, without a trailing "/".
 std::string saServerAddress();
+// Whether saServerAddress is the built-in address (VESKO_SERVER unset or empty).
+bool bServerAddressBuiltIn();
 std::string saProductPage();
 std::string saHelpPage();
