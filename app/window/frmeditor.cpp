@@ -2,6 +2,7 @@
 #include "app/window/frmeditor.h"
 
 #include "app/dialogs/frmyesno.h"
+#include "app/tools/tools.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -30,6 +31,7 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     PVT_BuildStatusLabels();
     sedtRightEdge->raise();
     PVT_BuildEditors();
+    PVT_WireTools();
     Commands.Bind(*this);
     FormCreate(P_ARGS);
 }
