@@ -38,7 +38,7 @@ public:
     PauseMeter() {
         PVT_Clock.start();
         QObject::connect(&PVT_Timer, &QTimer::timeout,
-                         [this] { PVT_Max = std::max(PVT_Max, PVT_Clock.restart()); });
+                         [this] { PVT_Max = std::max<int64_t>(PVT_Max, PVT_Clock.restart()); });
         PVT_Timer.start(1);
     }
     int64_t iMaxMs() const { return PVT_Max; }
