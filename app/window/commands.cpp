@@ -3,6 +3,7 @@
 
 #include "app/beautify/beautify_commands.h"
 #include "app/online/help_commands.h"
+#include "app/tools/tools.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 
@@ -16,6 +17,18 @@ namespace {
 using F = TfrmEditor;
 using C = TCommand;
 constexpr TCommandItem gNone = nullptr;
+
+// The Run menu's commands work with the document's language settings; without them they do
+// nothing.
+bool bHasLang(const F& P_F) {
+    return P_F.QazVare->LangOptions != nullptr;
+}
+
+void RunUser(F& P_F, size_t P_I) {
+    if (bHasLang(P_F)) {
+        P_F.ExecuteProgram(*UserCommandSettings(*P_F.QazVare->LangOptions, P_I).second);
+    }
+}
 
 std::vector<TCommandRow> BuildTable() {
     // clang-format off
@@ -82,17 +95,18 @@ std::vector<TCommandRow> BuildTable() {
          [](F& f) { f.mnuTool_OpenConfigClick(); }},
         {C::Options, &F::mnuTools_Options, gNone, gNone, {}, "", nullptr},
         {C::Compile, &F::mnuRun_Compile, gNone, &F::tbCompile, {Qt::SHIFT | Qt::Key_F9},
-         " (Shift+F9)", nullptr},
+         " (Shift+F9)", [](F& f) { if (bHasLang(f)) f.bEditor_Compile(); }},
         {C::Run, &F::mnuRun_Run, gNone, &F::tbRun, {QKeyCombination(Qt::Key_F9)}, " (F9)",
-         nullptr},
+         [](F& f) { if (bHasLang(f)) f.bEditor_RunCompiled(); }},
         {C::Browser, &F::mnuRun_Browser, gNone, &F::tbBrowser, {Qt::CTRL | Qt::Key_B},
-         " (Cntl+B)", nullptr},
-        {C::User1, &F::mnuRun_User1, gNone, &F::tbUser1, {}, "", nullptr},
-        {C::User2, &F::mnuRun_User2, gNone, &F::tbUser2, {}, "", nullptr},
-        {C::User3, &F::mnuRun_User3, gNone, &F::tbUser3, {}, "", nullptr},
-        {C::User4, &F::mnuRun_User4, gNone, &F::tbUser4, {}, "", nullptr},
-        {C::User5, &F::mnuRun_User5, gNone, &F::tbUser5, {}, "", nullptr},
-        {C::CompilerWindowToggle, gNone, gNone, &F::tbCompilerWindowToggle, {}, "", nullptr},
+         " (Cntl+B)", [](F& f) { if (bHasLang(f)) f.bEditor_BrowserView(); }},
+        {C::User1, &F::mnuRun_User1, gNone, &F::tbUser1, {}, "", [](F& f) { RunUser(f, 0); }},
+        {C::User2, &F::mnuRun_User2, gNone, &F::tbUser2, {}, "", [](F& f) { RunUser(f, 1); }},
+        {C::User3, &F::mnuRun_User3, gNone, &F::tbUser3, {}, "", [](F& f) { RunUser(f, 2); }},
+        {C::User4, &F::mnuRun_User4, gNone, &F::tbUser4, {}, "", [](F& f) { RunUser(f, 3); }},
+        {C::User5, &F::mnuRun_User5, gNone, &F::tbUser5, {}, "", [](F& f) { RunUser(f, 4); }},
+        {C::CompilerWindowToggle, gNone, gNone, &F::tbCompilerWindowToggle, {}, "",
+         [](F& f) { if (bHasLang(f)) f.tbCompilerWindowToggleClick(); }},
         {C::HelpAbout, &F::mnuHelp_About, gNone, gNone, {}, "", mnuHelp_AboutClick},
         {C::HelpStatus, &F::mnuHelp_Status, gNone, gNone, {}, "", mnuHelp_StatusClick},
         {C::HelpUpdate, &F::mnuHelp_Update, gNone, gNone, {}, "", mnuHelp_UpdateClick},

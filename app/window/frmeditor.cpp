@@ -3,6 +3,7 @@
 
 #include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
+#include "app/tools/tools.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -31,6 +32,7 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     PVT_BuildStatusLabels();
     sedtRightEdge->raise();
     PVT_BuildEditors();
+    PVT_WireTools();
     Commands.Bind(*this);
     PVT_StartSelectionTracking();
     FormCreate(P_ARGS);

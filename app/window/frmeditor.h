@@ -23,6 +23,7 @@ class QPrinter;
 class QProgressBar;
 class QSpinBox;
 class QToolBar;
+class TTools;
 class TQXEditorOptions;
 class TfrmCalc;
 class VareEditor;
@@ -123,6 +124,21 @@ public:
     void mnuTools_CalculatorClick();
     bool bEditor_Undo();
 
+    // --- Run menu (app/tools) ------------------------------------------------------------------
+    // Runs the language's compiler on the document, its output in the pane SECO; true when it
+    // was started and has ended, or could not be started.
+    bool bEditor_Compile();
+    // Compiles, then starts the compiled program without waiting; true when it was started.
+    bool bEditor_RunCompiled();
+    // Opens the document in the default browser; false when it could not be saved.
+    bool bEditor_BrowserView();
+    // Runs a user command on the document's file and waits for it.
+    void ExecuteProgram(const std::string& p_Cmd);
+    void tbCompilerWindowToggleClick();
+    // A double-click on a pane line that names a place in the document moves the caret there.
+    void SECODblClick();
+    std::unique_ptr<TTools> Tools;
+
     // The window caption and the application title together.
     void SetCaptions(const std::string& P_SA);
     // Shown in diagnostic mode only: an "Information" box.
@@ -195,6 +211,10 @@ private:
     // after Editor_Init goes through here.
     void PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT);
     void PVT_ApplyRunMenu();
+    void PVT_WireTools();
+    // The file a tool works on: the document saved (an unnamed one through Save As), or its
+    // temporary copy written; false when that failed or was cancelled.
+    bool PVT_bToolFile(std::string& P_SAFILE);
     // Loads the configuration file, or the factory defaults, and applies them.
     void PVT_LoadSettings();
     void PVT_OpenCommandLineFile(const std::string& P_SAPATH);

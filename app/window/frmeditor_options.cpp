@@ -1,6 +1,7 @@
 // Bringing the settings and the document's name to the screen: the language choice, the Run
 // menu, the switch between language editors and the settings of the current editor.
 #include "app/dialogs/frmyesno.h"
+#include "app/tools/tools.h"
 #include "app/window/frmeditor.h"
 #include "features/documents/language_choice.h"
 #include "foundation/strings.h"
@@ -97,14 +98,8 @@ void TfrmEditor::PVT_ApplyRunMenu() {
     if (!lang) {
         return;
     }
-    const std::pair<const std::string*, const std::string*> users[] = {
-        {&lang->User1Name, &lang->User1Command},
-        {&lang->User2Name, &lang->User2Command},
-        {&lang->User3Name, &lang->User3Command},
-        {&lang->User4Name, &lang->User4Command},
-        {&lang->User5Name, &lang->User5Command}};
     for (size_t i = 0; i < 5; ++i) {
-        const auto& [name, command] = users[i];
+        const auto [name, command] = UserCommandSettings(*lang, i);
         const auto e = static_cast<TCommand>(static_cast<size_t>(TCommand::User1) + i);
         Commands.MenuItem(e)->setText(qsFromBytes(name->empty() ? *command : *name));
         // The toolbar's user buttons stay as they are.
