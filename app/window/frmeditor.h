@@ -111,6 +111,9 @@ public:
     bool bEditor_Print();
     void Editor_DocInfo();
     void mnuTool_OpenConfigClick();
+    // Tools > Options...: the options dialog, then the settings onto the editors when it copied
+    // settings back.
+    void mnuTools_OptionsClick();
     bool bEditor_Undo();
 
     // The window caption and the application title together.
