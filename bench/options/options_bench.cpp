@@ -1,6 +1,7 @@
 // Opening the options dialog and switching to the Syntax page of a language, with the panel of
 // the language's first colour node shown: what a user waits for.
 #include "app/options/frmoptions.h"
+#include "app/options/panels/option_panel.h"
 #include "app/window/frmeditor.h"
 #include "settings/editor_options.h"
 
