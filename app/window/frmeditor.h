@@ -122,6 +122,9 @@ public:
     void mnuTool_OpenConfigClick();
     // Tools > Calculator: creates the calculator on first use, then shows it.
     void mnuTools_CalculatorClick();
+    // Tools > Options...: the options dialog, then the settings onto the editors when it copied
+    // settings back.
+    void mnuTools_OptionsClick();
     bool bEditor_Undo();
 
     // --- Run menu (app/tools) ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // menu, the switch between language editors and the settings of the current editor.
 #include "app/dialogs/frmyesno.h"
 #include "app/tools/tools.h"
+#include "app/options/frmoptions.h"
 #include "app/window/frmeditor.h"
 #include "features/documents/language_choice.h"
 #include "foundation/strings.h"
@@ -104,5 +105,21 @@ void TfrmEditor::PVT_ApplyRunMenu() {
         Commands.MenuItem(e)->setText(qsFromBytes(name->empty() ? *command : *name));
         // The toolbar's user buttons stay as they are.
         Commands.SetVisible(e, !command->empty(), cpMenu);
+    }
+}
+
+void TfrmEditor::mnuTools_OptionsClick() {
+    int32_t r = 0;
+    {
+        TfrmOptions frm(this);
+        frm.bDebug = QazVare->bDebug;
+        r = frm.ShowModal();
+    }
+    if (r == 1) {
+        if (QazVare->bDebug) {
+            ShowMessageDialog(this, "Information",
+                              "Back from options - going to applyoptions now.");
+        }
+        ApplyOptions();
     }
 }
