@@ -3,6 +3,7 @@
 #include "app/window/frmeditor.h"
 
 #include "app/dialogs/frmyesno.h"
+#include "app/editing/search_replace.h"
 #include "app/window/form_layout.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolBar>
@@ -69,9 +71,8 @@ void TfrmEditor::Editor_Init() {
     lblKeyValue->clear();
     SE = SEANY;
     SECO->ClearAll();
-    bSpecialSNRMode = false;
-    iSpecSelStart = 0;
-    iSpecSelEnd = 0;
+    SearchReplace = new TSearchReplace(*this);
+    PVT_WireSearch();
     bInUpdateSelection = false;
 
     delete EditorOptions;
@@ -112,6 +113,22 @@ void TfrmEditor::Editor_Init() {
         }
     });
     PVT_LoadSettings();
+}
+
+void TfrmEditor::PVT_WireSearch() {
+    TSearchReplace* sr = SearchReplace;
+    const auto bind = [this](QAction* a, QKeyCombination key, auto handler) {
+        connect(a, &QAction::triggered, this, handler);
+        if (key != QKeyCombination()) {
+            connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
+        }
+    };
+    bind(mnuVare_Find, Qt::CTRL | Qt::Key_F, [sr] { sr->Editor_Find(false); });
+    bind(tbFind, {}, [sr] { sr->Editor_Find(false); });
+    bind(mnuVare_FindNext, QKeyCombination(Qt::Key_F3), [sr] { sr->FindNext(); });
+    bind(mnuVare_FindPrevious, Qt::SHIFT | Qt::Key_F3, [sr] { sr->FindPrevious(); });
+    bind(mnuVare_Replace, Qt::CTRL | Qt::Key_H, [sr] { sr->Editor_Replace(); });
+    bind(tbCompilerWindowToggle, {}, [sr] { sr->tbCompilerWindowToggleClick(); });
 }
 
 void TfrmEditor::ShowMain() {

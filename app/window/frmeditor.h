@@ -18,6 +18,7 @@ class QProgressBar;
 class QSpinBox;
 class QToolBar;
 class TQXEditorOptions;
+class TSearchReplace;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -38,9 +39,8 @@ public:
     QWidget* frmHelp = nullptr;
     QWidget* frmAbout = nullptr;
     QWidget* frmUpdates = nullptr;
-    bool bSpecialSNRMode = false;
-    int64_t iSpecSelStart = 0;
-    int64_t iSpecSelEnd = 0;
+    // Find and replace, with their dialogs; created by Editor_Init.
+    TSearchReplace* SearchReplace = nullptr;
     bool bInUpdateSelection = false;
     Qt::KeyboardModifiers LastShiftState;
     int32_t LastMouseX = 0;
@@ -141,6 +141,7 @@ private:
     void PVT_BuildEditors();
     void PVT_BindShortcuts();
     void PVT_WireEditor(VareEditor* P_SE);
+    void PVT_WireSearch();
     // The save question of New, Open and the configuration command; false stops the command.
     bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
     // Runs the open or save dialog with the current language's filter; false when cancelled.
