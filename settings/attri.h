@@ -6,6 +6,8 @@
 // BCopyFrom. Objects are held by value inside their owner, so two trees never share one.
 #pragma once
 
+#include "settings/enums.h"
+
 #include <cstdint>
 #include <string>
 
@@ -69,9 +71,8 @@ class TQXBorderSpacing {
 public:
     int32_t Around = 0;
     int32_t Bottom = 0;
-    // Cell alignments (TQXCellAlign values).
-    int32_t CellAlignHorizontal = 0;
-    int32_t CellAlignVertical = 0;
+    TQXEnumSetting<TQXCellAlign> CellAlignHorizontal = TQXCellAlign::Fill;
+    TQXEnumSetting<TQXCellAlign> CellAlignVertical = TQXCellAlign::Fill;
     int32_t InnerBorder = 0;
     int32_t Left = 0;
     int32_t Right = 0;
@@ -85,8 +86,7 @@ class TQXGutter {
 public:
     bool AutoSize = true;
     int32_t Color = clBtnFace;
-    // A cursor id of the cursor-name table; -4 is the I-beam.
-    int16_t Cursor = -4;
+    TQXEnumSetting<TQXCursor> Cursor = TQXCursor::IBeam;
     int32_t LeftOffset = 0;
     int32_t RightOffset = 0;
     bool Visible = true;
@@ -153,17 +153,15 @@ public:
 // font means "the platform's default font": empty name, size and height 0.
 class TQXFont {
 public:
-    // Windows character-set number (TQXCharSet names).
-    int32_t CharSet = 1;
+    TQXEnumSetting<TQXCharSet> CharSet = TQXCharSet::DEFAULT;
     int32_t Color = 0;
     // Negative: character height in pixels. The editor prefers Size when it is set.
     int32_t Height = 0;
     std::string Name;
     // Tenths of a degree.
     int32_t Orientation = 0;
-    // TQXFontPitch and TQXFontQuality values.
-    int32_t Pitch = 0;
-    int32_t Quality = 0;
+    TQXEnumSetting<TQXFontPitch> Pitch = TQXFontPitch::Default;
+    TQXEnumSetting<TQXFontQuality> Quality = TQXFontQuality::Default;
     // Points.
     int32_t Size = 0;
     TQXStyle Style;

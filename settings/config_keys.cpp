@@ -11,7 +11,6 @@ namespace {
 template <class TOwner> class KeyTable {
 public:
     using Access = std::function<TQXFieldPtr(TOwner&)>;
-    using AttriAccess = std::function<TQXAttri&(TOwner&)>;
 
     void Add(std::string P_SAKEY, TQXValueKind P_EKIND, Access P_FIELD,
              uint32_t P_U4FOR = u4AllLanguages, TQXEnumTable P_NAMES = {}) {
@@ -19,19 +18,19 @@ public:
     }
 
     // P_SAPREFIX ends in ".": "global.BracketMatchColor.", "CommentAttri.".
-    void AddAttri(const std::string& P_SAPREFIX, const AttriAccess& P_ATTRI,
+    void AddAttri(const std::string& P_SAPREFIX, TQXAttri TOwner::*P_ATTRI,
                   uint32_t P_U4FOR = u4AllLanguages) {
         auto colour = [&](const char* P_SANAME, int32_t TQXAttri::*P_FIELD) {
             Add(
                 P_SAPREFIX + P_SANAME, TQXValueKind::Number,
-                [P_ATTRI, P_FIELD](TOwner& o) -> TQXFieldPtr { return &(P_ATTRI(o).*P_FIELD); },
+                [P_ATTRI, P_FIELD](TOwner& o) -> TQXFieldPtr { return &((o.*P_ATTRI).*P_FIELD); },
                 P_U4FOR);
         };
         auto flag = [&](const char* P_SANAME, TQXStyle TQXAttri::*P_STYLE, bool TQXStyle::*P_FLAG) {
             Add(
                 P_SAPREFIX + P_SANAME, TQXValueKind::Bool,
                 [P_ATTRI, P_STYLE, P_FLAG](TOwner& o) -> TQXFieldPtr {
-                    return &((P_ATTRI(o).*P_STYLE).*P_FLAG);
+                    return &(((o.*P_ATTRI).*P_STYLE).*P_FLAG);
                 },
                 P_U4FOR);
         };
@@ -53,7 +52,6 @@ public:
 
 // One short accessor per table line.
 #define FIELD(OWNER, EXPR) [](OWNER& o) -> TQXFieldPtr { return &o.EXPR; }
-#define ATTRI(OWNER, EXPR) [](OWNER& o) -> TQXAttri& { return o.EXPR; }
 
 using K = TQXValueKind;
 
@@ -75,30 +73,30 @@ std::vector<TQXGlobalKey> BuildGlobalKeys() {
     t.Add("global.Borderspacing.Around", K::Number, FIELD(O, BorderSpacing.Around));
     t.Add("global.Borderspacing.Bottom", K::Number, FIELD(O, BorderSpacing.Bottom));
     t.Add("global.Borderspacing.CellAlignHorizontal", K::Enum,
-          FIELD(O, BorderSpacing.CellAlignHorizontal), all, gCellAlignNames);
+          FIELD(O, BorderSpacing.CellAlignHorizontal.Raw), all, gCellAlignNames);
     t.Add("global.Borderspacing.CellAlignVertical", K::Enum,
-          FIELD(O, BorderSpacing.CellAlignVertical), all, gCellAlignNames);
+          FIELD(O, BorderSpacing.CellAlignVertical.Raw), all, gCellAlignNames);
     t.Add("global.Borderspacing.InnerBorder", K::Number, FIELD(O, BorderSpacing.InnerBorder));
     t.Add("global.Borderspacing.Left", K::Number, FIELD(O, BorderSpacing.Left));
     t.Add("global.Borderspacing.Right", K::Number, FIELD(O, BorderSpacing.Right));
     t.Add("global.Borderspacing.Top", K::Number, FIELD(O, BorderSpacing.Top));
-    t.Add("global.BorderStyle", K::Enum, FIELD(O, BorderStyle), all, gBorderStyleFileNames);
-    t.Add("global.BracketHighlightStyle", K::Enum, FIELD(O, BracketHighlightStyle), all,
+    t.Add("global.BorderStyle", K::Enum, FIELD(O, BorderStyle.Raw), all, gBorderStyleFileNames);
+    t.Add("global.BracketHighlightStyle", K::Enum, FIELD(O, BracketHighlightStyle.Raw), all,
           gBracketHighlightStyleNames);
-    t.AddAttri("global.BracketMatchColor.", ATTRI(O, BracketMatchColor));
+    t.AddAttri("global.BracketMatchColor.", &O::BracketMatchColor);
     t.Add("global.Color", K::Number, FIELD(O, Color));
-    t.Add("global.DefaultSelectionMode", K::Enum, FIELD(O, DefaultSelectionMode), all,
+    t.Add("global.DefaultSelectionMode", K::Enum, FIELD(O, DefaultSelectionMode.Raw), all,
           gSelectionModeNames);
     t.Add("global.ExtraCharSpacing", K::Number, FIELD(O, ExtraCharSpacing));
     t.Add("global.ExtraLineSpacing", K::Number, FIELD(O, ExtraLineSpacing));
-    t.AddAttri("global.FoldedCodeColor.", ATTRI(O, FoldedCodeColor));
-    t.Add("global.Font.CharSet", K::Enum, FIELD(O, Font.CharSet), all, gCharSetNames);
+    t.AddAttri("global.FoldedCodeColor.", &O::FoldedCodeColor);
+    t.Add("global.Font.CharSet", K::Enum, FIELD(O, Font.CharSet.Raw), all, gCharSetNames);
     t.Add("global.Font.Color", K::Number, FIELD(O, Font.Color));
     t.Add("global.Font.Height", K::Number, FIELD(O, Font.Height));
     t.Add("global.Font.Name", K::Text, FIELD(O, Font.Name));
     t.Add("global.Font.Orientation", K::Number, FIELD(O, Font.Orientation));
-    t.Add("global.Font.Pitch", K::Enum, FIELD(O, Font.Pitch), all, gFontPitchNames);
-    t.Add("global.Font.Quality", K::Enum, FIELD(O, Font.Quality), all, gFontQualityNames);
+    t.Add("global.Font.Pitch", K::Enum, FIELD(O, Font.Pitch.Raw), all, gFontPitchNames);
+    t.Add("global.Font.Quality", K::Enum, FIELD(O, Font.Quality.Raw), all, gFontQualityNames);
     t.Add("global.Font.Size", K::Number, FIELD(O, Font.Size));
     t.Add("global.Font.Style.bold", K::BoolProper, FIELD(O, Font.Style.Bold));
     t.Add("global.Font.Style.italic", K::BoolProper, FIELD(O, Font.Style.Italic));
@@ -106,18 +104,18 @@ std::vector<TQXGlobalKey> BuildGlobalKeys() {
     t.Add("global.Font.Style.underline", K::BoolProper, FIELD(O, Font.Style.Underline));
     t.Add("global.Gutter.Autosize", K::Bool, FIELD(O, Gutter.AutoSize));
     t.Add("global.Gutter.Color", K::Number, FIELD(O, Gutter.Color));
-    t.Add("global.Gutter.Cursor", K::Enum, FIELD(O, Gutter.Cursor), all, gCursorNames);
+    t.Add("global.Gutter.Cursor", K::Enum, FIELD(O, Gutter.Cursor.Raw), all, gCursorNames);
     t.Add("global.Gutter.LeftOffset", K::Number, FIELD(O, Gutter.LeftOffset));
     t.Add("global.Gutter.RightOffset", K::Number, FIELD(O, Gutter.RightOffset));
     t.Add("global.Gutter.Visible", K::Bool, FIELD(O, Gutter.Visible));
     t.Add("global.Gutter.Width", K::Number, FIELD(O, Gutter.Width));
     t.Add("global.HideSelection", K::Bool, FIELD(O, HideSelection));
-    t.AddAttri("global.HighlightAllColor.", ATTRI(O, HighlightAllColor));
-    t.AddAttri("global.IncrementColor.", ATTRI(O, IncrementColor));
-    t.AddAttri("global.LineHighLightColor.", ATTRI(O, LineHighlightColor));
+    t.AddAttri("global.HighlightAllColor.", &O::HighlightAllColor);
+    t.AddAttri("global.IncrementColor.", &O::IncrementColor);
+    t.AddAttri("global.LineHighLightColor.", &O::LineHighlightColor);
     t.Add("global.MaxLeftChar", K::Number, FIELD(O, MaxLeftChar));
     t.Add("global.MaxUndo", K::Number, FIELD(O, MaxUndo));
-    t.AddAttri("global.MouseLinkColor.", ATTRI(O, MouseLinkColor));
+    t.AddAttri("global.MouseLinkColor.", &O::MouseLinkColor);
 
     struct Switch {
         const char* saName;
@@ -181,8 +179,8 @@ std::vector<TQXGlobalKey> BuildGlobalKeys() {
 
     t.Add("global.RightEdge", K::Number, FIELD(O, RightEdge));
     t.Add("global.RightEdgeColor", K::Number, FIELD(O, RightEdgeColor));
-    t.Add("global.ScrollBars", K::Enum, FIELD(O, ScrollBars), all, gScrollBarsNames);
-    t.AddAttri("global.SelectedColor.", ATTRI(O, SelectedColor));
+    t.Add("global.ScrollBars", K::Enum, FIELD(O, ScrollBars.Raw), all, gScrollBarsNames);
+    t.AddAttri("global.SelectedColor.", &O::SelectedColor);
     t.Add("global.TabWidth", K::Number, FIELD(O, TabWidth));
     t.Add("global.WantTabs", K::Bool, FIELD(O, WantTabs));
     return std::move(t.Keys);
@@ -209,35 +207,35 @@ std::vector<TQXLangKey> BuildLangKeys() {
                                          "CSS", "PHP", "SQL", "PYTHON", "BAS"});
 
     t.Add("ActiveDot", K::Bool, FIELD(O, ActiveDot));
-    t.AddAttri("CommentAttri.", ATTRI(O, CommentAttri));
+    t.AddAttri("CommentAttri.", &O::CommentAttri);
     t.Add("Comments.AnsiStyle", K::Bool, FIELD(O, Comments.AnsiStyle), cfg);
     t.Add("Comments.AsmStyle", K::Bool, FIELD(O, Comments.AsmStyle), cfg);
     t.Add("Comments.BasStyle", K::Bool, FIELD(O, Comments.BasStyle), cfg);
     t.Add("Comments.CStyle", K::Bool, FIELD(O, Comments.CStyle), cfg);
     t.Add("Comments.PasStyle", K::Bool, FIELD(O, Comments.PasStyle), cfg);
     t.Add("Comments.VBStyle", K::Bool, FIELD(O, Comments.VBStyle), cfg);
-    t.AddAttri("ConstantAttri.", ATTRI(O, ConstantAttri), cfg);
+    t.AddAttri("ConstantAttri.", &O::ConstantAttri, cfg);
     t.Add("Constants", K::Words, FIELD(O, Constants), cfg);
     t.Add("DefaultFilter", K::Text, FIELD(O, DefaultFilter));
     t.Add("DetectPreProcessor", K::Bool, FIELD(O, DetectPreprocessor), cfg);
     t.Add("DollarVariables", K::Bool, FIELD(O, DollarVariables), cfg);
-    t.AddAttri("DotAttri.", ATTRI(O, DotAttri), cfg);
-    t.AddAttri("EntityAttri.", ATTRI(O, EntityAttri), cfg);
-    t.AddAttri("IdentifierAttri.", ATTRI(O, IdentifierAttri), ident);
+    t.AddAttri("DotAttri.", &O::DotAttri, cfg);
+    t.AddAttri("EntityAttri.", &O::EntityAttri, cfg);
+    t.AddAttri("IdentifierAttri.", &O::IdentifierAttri, ident);
     t.Add("IdentifierChars", K::Text, FIELD(O, IdentifierChars), cfg);
-    t.AddAttri("KeyAttri.", ATTRI(O, KeyAttri), ident);
+    t.AddAttri("KeyAttri.", &O::KeyAttri, ident);
     t.Add("Keywords", K::Words, FIELD(O, KeyWords), cfg);
     t.Add("MarkUp", K::Bool, FIELD(O, Markup), cfg);
-    t.AddAttri("NumberAttri.", ATTRI(O, NumberAttri), number);
-    t.AddAttri("ObjectAttri.", ATTRI(O, ObjectAttri), cfg);
+    t.AddAttri("NumberAttri.", &O::NumberAttri, number);
+    t.AddAttri("ObjectAttri.", &O::ObjectAttri, cfg);
     t.Add("Objects", K::Words, FIELD(O, Objects), cfg);
-    t.AddAttri("PreProcessorAttri.", ATTRI(O, PreprocessorAttri), cfg);
+    t.AddAttri("PreProcessorAttri.", &O::PreprocessorAttri, cfg);
     t.Add("SaveOnCompile", K::Bool, FIELD(O, SaveOnCompile));
-    t.AddAttri("SpaceAttri.", ATTRI(O, SpaceAttri));
-    t.AddAttri("StringAttri.", ATTRI(O, StringAttri), number);
-    t.Add("StringDelim", K::Enum, FIELD(O, StringDelim), cfg, gStringDelimNames);
-    t.AddAttri("SymbolAttri.", ATTRI(O, SymbolAttri), symbol);
-    t.AddAttri("VariableAttri.", ATTRI(O, VariableAttri), cfg | Langs({"PERL", "PHP", "SQL"}));
+    t.AddAttri("SpaceAttri.", &O::SpaceAttri);
+    t.AddAttri("StringAttri.", &O::StringAttri, number);
+    t.Add("StringDelim", K::Enum, FIELD(O, StringDelim.Raw), cfg, gStringDelimNames);
+    t.AddAttri("SymbolAttri.", &O::SymbolAttri, symbol);
+    t.AddAttri("VariableAttri.", &O::VariableAttri, cfg | Langs({"PERL", "PHP", "SQL"}));
     t.Add("usercompile", K::Text, FIELD(O, UserCompile));
     t.Add("userrun", K::Text, FIELD(O, UserRun));
     t.Add("user1name", K::Text, FIELD(O, User1Name));
@@ -251,71 +249,63 @@ std::vector<TQXLangKey> BuildLangKeys() {
     t.Add("user5name", K::Text, FIELD(O, User5Name));
     t.Add("user5command", K::Text, FIELD(O, User5Command));
     t.Add("nestedcomments", K::Bool, FIELD(O, NestedComments));
-    t.AddAttri("DirectiveAttri.", ATTRI(O, DirectiveAttri), Langs({"PAS", "FPC"}));
-    t.AddAttri("InvalidAttri.", ATTRI(O, InvalidAttri), Langs({"CPP", "JAVA", "PERL"}));
-    t.AddAttri("DirectAttri.", ATTRI(O, DirectAttri), Langs({"CPP"}));
-    t.AddAttri("ASMAttri.", ATTRI(O, AsmAttri), Langs({"CPP"}));
-    t.AddAttri("DocumentAttri.", ATTRI(O, DocumentAttri), Langs({"JAVA"}));
-    t.AddAttri("OperatorAttri.", ATTRI(O, OperatorAttri), Langs({"PERL"}));
-    t.AddAttri("PragmaAttri.", ATTRI(O, PragmaAttri), Langs({"PERL"}));
-    t.AddAttri("TextAttri.", ATTRI(O, TextAttri), Langs({"HTML", "XML", "TEX"}));
-    t.AddAttri("UnDefKeyAttri.", ATTRI(O, UnDefKeyAttri), Langs({"HTML"}));
-    t.AddAttri("ValueAttri.", ATTRI(O, ValueAttri), Langs({"HTML"}));
+    t.AddAttri("DirectiveAttri.", &O::DirectiveAttri, Langs({"PAS", "FPC"}));
+    t.AddAttri("InvalidAttri.", &O::InvalidAttri, Langs({"CPP", "JAVA", "PERL"}));
+    t.AddAttri("DirectAttri.", &O::DirectAttri, Langs({"CPP"}));
+    t.AddAttri("ASMAttri.", &O::AsmAttri, Langs({"CPP"}));
+    t.AddAttri("DocumentAttri.", &O::DocumentAttri, Langs({"JAVA"}));
+    t.AddAttri("OperatorAttri.", &O::OperatorAttri, Langs({"PERL"}));
+    t.AddAttri("PragmaAttri.", &O::PragmaAttri, Langs({"PERL"}));
+    t.AddAttri("TextAttri.", &O::TextAttri, Langs({"HTML", "XML", "TEX"}));
+    t.AddAttri("UnDefKeyAttri.", &O::UnDefKeyAttri, Langs({"HTML"}));
+    t.AddAttri("ValueAttri.", &O::ValueAttri, Langs({"HTML"}));
     const uint32_t xml = Langs({"XML"});
-    t.AddAttri("AttributeAttri.", ATTRI(O, AttributeAttri), xml);
-    t.AddAttri("AttributeValueAttri.", ATTRI(O, AttributeValueAttri), xml);
-    t.AddAttri("CDATAAttri.", ATTRI(O, CDATAAttri), xml);
-    t.AddAttri("DocTypeAttri.", ATTRI(O, DocTypeAttri), xml);
-    t.AddAttri("ElementAttri.", ATTRI(O, ElementAttri), xml);
-    t.AddAttri("EntityRefAttri.", ATTRI(O, EntityRefAttri), xml);
-    t.AddAttri("NameSpaceAttributeAttri.", ATTRI(O, NamespaceAttributeAttri), xml);
-    t.AddAttri("NameSpaceAttributeValueAttri.", ATTRI(O, NamespaceAttributeValueAttri), xml);
-    t.AddAttri("ProcessingInstructionAttri.", ATTRI(O, ProcessingInstructionAttri), xml);
+    t.AddAttri("AttributeAttri.", &O::AttributeAttri, xml);
+    t.AddAttri("AttributeValueAttri.", &O::AttributeValueAttri, xml);
+    t.AddAttri("CDATAAttri.", &O::CDATAAttri, xml);
+    t.AddAttri("DocTypeAttri.", &O::DocTypeAttri, xml);
+    t.AddAttri("ElementAttri.", &O::ElementAttri, xml);
+    t.AddAttri("EntityRefAttri.", &O::EntityRefAttri, xml);
+    t.AddAttri("NameSpaceAttributeAttri.", &O::NamespaceAttributeAttri, xml);
+    t.AddAttri("NameSpaceAttributeValueAttri.", &O::NamespaceAttributeValueAttri, xml);
+    t.AddAttri("ProcessingInstructionAttri.", &O::ProcessingInstructionAttri, xml);
     t.Add("WantBracesParsed", K::Bool, FIELD(O, WantBracesParsed), xml);
     const uint32_t sh = Langs({"SH"});
-    t.AddAttri("SecondKeyAttri.", ATTRI(O, SecondKeyAttri), sh);
+    t.AddAttri("SecondKeyAttri.", &O::SecondKeyAttri, sh);
     t.Add("SecondKeyWords", K::Words, FIELD(O, SecondKeyWords), sh);
-    t.AddAttri("VarAttri.", ATTRI(O, VarAttri), sh);
-    t.AddAttri("InvalidSymbolAttri.", ATTRI(O, InvalidSymbolAttri), Langs({"PHP"}));
+    t.AddAttri("VarAttri.", &O::VarAttri, sh);
+    t.AddAttri("InvalidSymbolAttri.", &O::InvalidSymbolAttri, Langs({"PHP"}));
     const uint32_t tex = Langs({"TEX"});
-    t.AddAttri("BraceAttri.", ATTRI(O, BraceAttri), tex);
-    t.AddAttri("BracketAttri.", ATTRI(O, BracketAttri), tex);
-    t.AddAttri("ControlSequenceAttri.", ATTRI(O, ControlSequenceAttri), tex);
-    t.AddAttri("MathModeAttri.", ATTRI(O, MathModeAttri), tex);
+    t.AddAttri("BraceAttri.", &O::BraceAttri, tex);
+    t.AddAttri("BracketAttri.", &O::BracketAttri, tex);
+    t.AddAttri("ControlSequenceAttri.", &O::ControlSequenceAttri, tex);
+    t.AddAttri("MathModeAttri.", &O::MathModeAttri, tex);
     const uint32_t sql = Langs({"SQL"});
-    t.AddAttri("DataTypeAttri.", ATTRI(O, DataTypeAttri), sql);
-    t.AddAttri("DefaultPackageAttri.", ATTRI(O, DefaultPackageAttri), sql);
-    t.AddAttri("ExceptionAttri.", ATTRI(O, ExceptionAttri), sql);
-    t.AddAttri("FunctionAttri.", ATTRI(O, FunctionAttri), sql);
-    t.AddAttri("PLSQLAttri.", ATTRI(O, PLSQLAttri), sql);
-    t.Add("SQLDialect", K::Enum, FIELD(O, SQLDialect), sql, gSQLDialectNames);
-    t.AddAttri("SQLPlusAttri.", ATTRI(O, SQLPlusAttri), sql);
-    t.AddAttri("TableNameAttri.", ATTRI(O, TableNameAttri), sql);
+    t.AddAttri("DataTypeAttri.", &O::DataTypeAttri, sql);
+    t.AddAttri("DefaultPackageAttri.", &O::DefaultPackageAttri, sql);
+    t.AddAttri("ExceptionAttri.", &O::ExceptionAttri, sql);
+    t.AddAttri("FunctionAttri.", &O::FunctionAttri, sql);
+    t.AddAttri("PLSQLAttri.", &O::PLSQLAttri, sql);
+    t.Add("SQLDialect", K::Enum, FIELD(O, SQLDialect.Raw), sql, gSQLDialectNames);
+    t.AddAttri("SQLPlusAttri.", &O::SQLPlusAttri, sql);
+    t.AddAttri("TableNameAttri.", &O::TableNameAttri, sql);
     t.Add("TableNames", K::Words, FIELD(O, TableNames), sql);
     const uint32_t py = Langs({"PYTHON"});
-    t.AddAttri("DocStringAttri.", ATTRI(O, DocStringAttri), py);
-    t.AddAttri("FloatAttri.", ATTRI(O, FloatAttri), py);
-    t.AddAttri("NonKeyAttri.", ATTRI(O, NonKeyAttri), py);
-    t.AddAttri("OctalAttri.", ATTRI(O, OctalAttri), py);
-    t.AddAttri("SystemAttri.", ATTRI(O, SystemAttri), py);
-    t.AddAttri("HexAttri.", ATTRI(O, HexAttri), py);
-    t.AddAttri("ErrorAttri.", ATTRI(O, ErrorAttri), py);
+    t.AddAttri("DocStringAttri.", &O::DocStringAttri, py);
+    t.AddAttri("FloatAttri.", &O::FloatAttri, py);
+    t.AddAttri("NonKeyAttri.", &O::NonKeyAttri, py);
+    t.AddAttri("OctalAttri.", &O::OctalAttri, py);
+    t.AddAttri("SystemAttri.", &O::SystemAttri, py);
+    t.AddAttri("HexAttri.", &O::HexAttri, py);
+    t.AddAttri("ErrorAttri.", &O::ErrorAttri, py);
     return std::move(t.Keys);
 }
 
 #undef FIELD
-#undef ATTRI
 } // namespace
 
 uint32_t u4LanguageBit(const std::string& P_SANAME) {
-    uint32_t u4Bit = 1;
-    for (const char* sa : gBuiltInLanguageNames) {
-        if (iCompareKeys(P_SANAME, sa, false) == 0) {
-            return u4Bit;
-        }
-        u4Bit <<= 1;
-    }
-    return u4Configurable;
+    return 1u << iLanguageIndex(P_SANAME, false);
 }
 
 const std::vector<TQXGlobalKey>& GlobalKeys() {

@@ -5,6 +5,7 @@
 #include "foundation/lists.h"
 #include "settings/editor_options.h"
 #include "settings/enums.h"
+#include "settings/languages.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,10 +24,10 @@ enum class TQXValueKind {
 
 using TQXFieldPtr = std::variant<bool*, int32_t*, int16_t*, uint8_t*, std::string*, VFC_XDL*>;
 
-// Which languages get a language key: bit i for gBuiltInLanguageNames[i], and
-// u4Configurable for every language served by the configurable highlighter.
-constexpr uint32_t u4Configurable = 1u << 15;
-constexpr uint32_t u4AllLanguages = 0xFFFFu;
+// Which languages get a language key: bit i for gLanguages[i], so u4Configurable for every
+// language served by the configurable highlighter.
+constexpr uint32_t u4Configurable = 1u << giAnyEditor;
+constexpr uint32_t u4AllLanguages = (u4Configurable << 1) - 1;
 // The bit of the language named P_SANAME (any letter case).
 uint32_t u4LanguageBit(const std::string& P_SANAME);
 

@@ -39,7 +39,7 @@ void BasicLook(TQXLangOptions& L, bool P_BSYMBOL) {
 }
 
 void ConfigurableLook(TQXLangOptions& L, bool P_BDETECTPREPROCESSOR, bool P_BDOLLARVARIABLES,
-                      int32_t P_ISTRINGDELIM) {
+                      TQXStringDelim P_STRINGDELIM) {
     BasicLook(L, true);
     Fg(L.ConstantAttri, 0x000080);
     Fg(L.DotAttri, 0x00FF00);
@@ -50,7 +50,7 @@ void ConfigurableLook(TQXLangOptions& L, bool P_BDETECTPREPROCESSOR, bool P_BDOL
     L.Comments = TQXComments();
     L.DetectPreprocessor = P_BDETECTPREPROCESSOR;
     L.DollarVariables = P_BDOLLARVARIABLES;
-    L.StringDelim = P_ISTRINGDELIM;
+    L.StringDelim = P_STRINGDELIM;
     L.Markup = false;
     L.IdentifierChars.clear();
     for (char ch = '!'; ch <= '~'; ++ch) {
@@ -104,7 +104,7 @@ void LookOf(const std::string& P_SANAME, TQXLangOptions& L) {
         Fg(L.PLSQLAttri, 0x800080);
         Fg(L.SQLPlusAttri, 0x00FF00, kBold);
         Fg(L.TableNameAttri, 0x000080, kBold);
-        L.SQLDialect = 0;
+        L.SQLDialect = TQXSQLDialect::Standard;
     } else if (P_SANAME == "LFM") {
         BasicLook(L, false);
     } else if (P_SANAME == "SH") {
@@ -150,9 +150,9 @@ void LookOf(const std::string& P_SANAME, TQXLangOptions& L) {
         Fg(L.ControlSequenceAttri, 0x0000FF);
         Fg(L.MathModeAttri, 0x800080);
     } else if (P_SANAME == "DBP" || P_SANAME == "HLSL") {
-        ConfigurableLook(L, true, P_SANAME == "DBP", 1);
+        ConfigurableLook(L, true, P_SANAME == "DBP", TQXStringDelim::DoubleQuote);
     } else if (P_SANAME == "TEXT") {
-        ConfigurableLook(L, false, false, 0);
+        ConfigurableLook(L, false, false, TQXStringDelim::SingleQuote);
     }
 }
 
@@ -208,22 +208,22 @@ void SetEditorWide(TQXEditorOptions& E) {
     E.BlockIndent = 2;
     E.BookMarkOptions = TQXBookmarkOptions();
     E.BorderSpacing = TQXBorderSpacing();
-    E.BorderStyle = 1;
-    E.BracketHighlightStyle = 2;
+    E.BorderStyle = TQXBorderStyle::Single;
+    E.BracketHighlightStyle = TQXBracketHighlightStyle::Both;
     Fg(E.BracketMatchColor, clNoColor, kBold);
     E.Color = 0xFFFFFF;
-    E.DefaultSelectionMode = 0;
+    E.DefaultSelectionMode = TQXSelectionMode::Normal;
     E.ExtraCharSpacing = 0;
     E.ExtraLineSpacing = 0;
     Fg(E.FoldedCodeColor, 0x808080);
     E.FoldedCodeColor.FrameColor = 0x808080;
-    E.Font.CharSet = 0;
+    E.Font.CharSet = TQXCharSet::ANSI;
     E.Font.Color = 0;
     E.Font.Height = -13;
     E.Font.Name = "Courier New";
     E.Font.Orientation = 0;
-    E.Font.Pitch = 2;
-    E.Font.Quality = 1;
+    E.Font.Pitch = TQXFontPitch::Fixed;
+    E.Font.Quality = TQXFontQuality::Draft;
     E.Font.Size = 10;
     E.Font.Style = TQXStyle();
     E.Gutter = TQXGutter();
@@ -242,7 +242,7 @@ void SetEditorWide(TQXEditorOptions& E) {
     E.Options2 = TQXOptions2();
     E.RightEdge = 80;
     E.RightEdgeColor = 0xC0C0C0;
-    E.ScrollBars = 3;
+    E.ScrollBars = TQXScrollBars::Both;
     E.TabWidth = 8;
     E.WantTabs = false;
 }

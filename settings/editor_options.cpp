@@ -35,12 +35,12 @@ void TQXEditorOptions::Init() {
     const int32_t iBottom = BorderSpacing.Bottom;
     BorderSpacing = TQXBorderSpacing();
     BorderSpacing.Bottom = iBottom;
-    BorderStyle = 1;
-    BracketHighlightStyle = 2;
+    BorderStyle = TQXBorderStyle::Single;
+    BracketHighlightStyle = TQXBracketHighlightStyle::Both;
     SetColours(BracketMatchColor, clNoColor, clNoColor, clNoColor);
     BracketMatchColor.Style.Bold = true;
     Color = 0xFFFFFF;
-    DefaultSelectionMode = 0;
+    DefaultSelectionMode = TQXSelectionMode::Normal;
     ExtraCharSpacing = 0;
     ExtraLineSpacing = 0;
     SetColours(FoldedCodeColor, clNoColor, 0x808080, 0x808080);
@@ -53,7 +53,7 @@ void TQXEditorOptions::Init() {
     SetColours(MouseLinkColor, clNoColor, 0xFF0000, clNoColor);
     RightEdge = 80;
     RightEdgeColor = 0xC0C0C0;
-    ScrollBars = 3;
+    ScrollBars = TQXScrollBars::Both;
     SetColours(SelectedColor, clHighlight, clHighlightText, clNoColor);
     TabWidth = 8;
     WantTabs = false;

@@ -6,6 +6,7 @@
 
 #include "foundation/lists.h"
 #include "settings/attri.h"
+#include "settings/enums.h"
 #include "settings/lang_options.h"
 
 #include <cstdint>
@@ -48,14 +49,11 @@ public:
     int32_t BlockIndent = 2;
     TQXBookmarkOptions BookMarkOptions;
     TQXBorderSpacing BorderSpacing;
-    // TQXBorderStyle value.
-    int32_t BorderStyle = 1;
-    // TQXBracketHighlightStyle value.
-    int32_t BracketHighlightStyle = 2;
+    TQXEnumSetting<TQXBorderStyle> BorderStyle = TQXBorderStyle::Single;
+    TQXEnumSetting<TQXBracketHighlightStyle> BracketHighlightStyle = TQXBracketHighlightStyle::Both;
     TQXAttri BracketMatchColor;
     int32_t Color = 0xFFFFFF;
-    // TQXSelectionMode value.
-    uint8_t DefaultSelectionMode = 0;
+    TQXEnumSetting<TQXSelectionMode> DefaultSelectionMode = TQXSelectionMode::Normal;
     int32_t ExtraCharSpacing = 0;
     int32_t ExtraLineSpacing = 0;
     TQXAttri FoldedCodeColor;
@@ -72,8 +70,7 @@ public:
     TQXOptions2 Options2;
     int32_t RightEdge = 80;
     int32_t RightEdgeColor = 0xC0C0C0;
-    // TQXScrollBars value.
-    int32_t ScrollBars = 3;
+    TQXEnumSetting<TQXScrollBars> ScrollBars = TQXScrollBars::Both;
     TQXAttri SelectedColor;
     int32_t TabWidth = 8;
     bool WantTabs = false;

@@ -3,37 +3,51 @@
 #include "foundation/lists.h"
 
 namespace {
-constexpr TQXEnumName kCellAlign[] = {
-    {0, "Fill"}, {1, "LeftTop"}, {2, "RightBottom"}, {3, "Center"}};
-constexpr TQXEnumName kBorderStyle[] = {{0, "None"},   {1, "Single"},     {2, "Sizeable"},
-                                        {3, "Dialog"}, {4, "ToolWindow"}, {5, "SizeToolWin"}};
-constexpr TQXEnumName kBracketHighlightStyle[] = {
-    {0, "LeftOfCursor"}, {1, "RightOfCursor"}, {2, "Both"}};
-constexpr TQXEnumName kSelectionMode[] = {
-    {0, "Normal"}, {1, "Line"}, {2, "Column"}, {3, "Current"}};
-constexpr TQXEnumName kScrollBars[] = {{0, "None"},    {1, "Horizontal"},     {2, "Vertical"},
-                                       {3, "Both"},    {4, "AutoHorizontal"}, {5, "AutoVertical"},
-                                       {6, "AutoBoth"}};
-constexpr TQXEnumName kFontPitch[] = {{0, "Default"}, {1, "Variable"}, {2, "Fixed"}};
+// A value with its enumerator's own spelling as its name.
+#define N(ENUM, VALUE) (TQXEnumName{static_cast<int32_t>(ENUM::VALUE), #VALUE})
+
+using CA = TQXCellAlign;
+constexpr TQXEnumName kCellAlign[] = {N(CA, Fill), N(CA, LeftTop), N(CA, RightBottom),
+                                      N(CA, Center)};
+using BS = TQXBorderStyle;
+constexpr TQXEnumName kBorderStyle[] = {N(BS, None),   N(BS, Single),     N(BS, Sizeable),
+                                        N(BS, Dialog), N(BS, ToolWindow), N(BS, SizeToolWin)};
+using BH = TQXBracketHighlightStyle;
+constexpr TQXEnumName kBracketHighlightStyle[] = {N(BH, LeftOfCursor), N(BH, RightOfCursor),
+                                                  N(BH, Both)};
+using SM = TQXSelectionMode;
+constexpr TQXEnumName kSelectionMode[] = {N(SM, Normal), N(SM, Line), N(SM, Column),
+                                          N(SM, Current)};
+using SB = TQXScrollBars;
+constexpr TQXEnumName kScrollBars[] = {N(SB, None),    N(SB, Horizontal),     N(SB, Vertical),
+                                       N(SB, Both),    N(SB, AutoHorizontal), N(SB, AutoVertical),
+                                       N(SB, AutoBoth)};
+using FP = TQXFontPitch;
+constexpr TQXEnumName kFontPitch[] = {N(FP, Default), N(FP, Variable), N(FP, Fixed)};
+using FQ = TQXFontQuality;
 constexpr TQXEnumName kFontQuality[] = {
-    {0, "Default"},     {1, "Draft"},     {2, "Proof"},           {3, "NonAntialiased"},
-    {4, "AntiAliased"}, {5, "Cleartype"}, {6, "CleartypeNatural"}};
-constexpr TQXEnumName kStringDelim[] = {{0, "SingleQuote"}, {1, "DoubleQuote"}};
-constexpr TQXEnumName kSQLDialect[] = {{0, "Standard"}, {1, "InterBase6"}, {2, "MSSQL7"},
-                                       {3, "MySQL"},    {4, "Oracle"},     {5, "Sybase"},
-                                       {6, "Ingres"},   {7, "MSSQL2K"}};
+    N(FQ, Default),     N(FQ, Draft),     N(FQ, Proof),           N(FQ, NonAntialiased),
+    N(FQ, AntiAliased), N(FQ, Cleartype), N(FQ, CleartypeNatural)};
+using SD = TQXStringDelim;
+constexpr TQXEnumName kStringDelim[] = {N(SD, SingleQuote), N(SD, DoubleQuote)};
+using SQ = TQXSQLDialect;
+constexpr TQXEnumName kSQLDialect[] = {N(SQ, Standard), N(SQ, InterBase6), N(SQ, MSSQL7),
+                                       N(SQ, MySQL),    N(SQ, Oracle),     N(SQ, Sybase),
+                                       N(SQ, Ingres),   N(SQ, MSSQL2K)};
+using CS = TQXCharSet;
 constexpr TQXEnumName kCharSet[] = {
-    {0, "ANSI"},          {1, "DEFAULT"},      {2, "SYMBOL"},    {77, "MAC"},
-    {128, "SHIFTJIS"},    {129, "HANGEUL"},    {130, "JOHAB"},   {134, "GB2312"},
-    {136, "CHINESEBIG5"}, {161, "GREEK"},      {162, "TURKISH"}, {163, "VIETNAMESE"},
-    {177, "HEBREW"},      {178, "ARABIC"},     {186, "BALTIC"},  {204, "RUSSIAN"},
-    {222, "THAI"},        {238, "EASTEUROPE"}, {255, "OEM"}};
+    N(CS, ANSI),    N(CS, DEFAULT),    N(CS, SYMBOL),     N(CS, MAC),         N(CS, SHIFTJIS),
+    N(CS, HANGEUL), N(CS, JOHAB),      N(CS, GB2312),     N(CS, CHINESEBIG5), N(CS, GREEK),
+    N(CS, TURKISH), N(CS, VIETNAMESE), N(CS, HEBREW),     N(CS, ARABIC),      N(CS, BALTIC),
+    N(CS, RUSSIAN), N(CS, THAI),       N(CS, EASTEUROPE), N(CS, OEM)};
+using CU = TQXCursor;
 constexpr TQXEnumName kCursor[] = {
-    {0, "Default"},     {-1, "None"},     {-2, "Arrow"},    {-3, "Cross"},     {-4, "IBeam"},
-    {-6, "SizeNESW"},   {-7, "SizeNS"},   {-8, "SizeNWSE"}, {-9, "SizeWE"},    {-10, "UpArrow"},
-    {-11, "HourGlass"}, {-12, "Drag"},    {-13, "NoDrop"},  {-14, "HSplit"},   {-15, "VSplit"},
-    {-16, "MultiDrag"}, {-17, "SQLWait"}, {-18, "No"},      {-19, "AppStart"}, {-20, "Help"},
-    {-21, "HandPoint"}, {-22, "SizeAll"}};
+    N(CU, Default),   N(CU, None),    N(CU, Arrow),    N(CU, Cross),    N(CU, IBeam),
+    N(CU, SizeNESW),  N(CU, SizeNS),  N(CU, SizeNWSE), N(CU, SizeWE),   N(CU, UpArrow),
+    N(CU, HourGlass), N(CU, Drag),    N(CU, NoDrop),   N(CU, HSplit),   N(CU, VSplit),
+    N(CU, MultiDrag), N(CU, SQLWait), N(CU, No),       N(CU, AppStart), N(CU, Help),
+    N(CU, HandPoint), N(CU, SizeAll)};
+#undef N
 } // namespace
 
 constinit const TQXEnumTable gCellAlignNames{kCellAlign};

@@ -2,29 +2,24 @@
 // external commands. One object hangs under each item of the settings root's LangXDL.
 #pragma once
 
-#include "foundation/lists.h"
 #include "settings/attri.h"
+#include "settings/enums.h"
+#include "settings/word_lists.h"
 
 #include <cstdint>
 #include <string>
 
-// The fifteen languages with an editor of their own and a dedicated highlighter. Every other
-// language is served by the configurable highlighter.
-inline constexpr const char* gBuiltInLanguageNames[] = {"PAS",  "FPC", "CPP", "JAVA",   "PERL",
-                                                        "HTML", "XML", "LFM", "SH",     "CSS",
-                                                        "PHP",  "TEX", "SQL", "PYTHON", "BAS"};
-
-// Whether P_SANAME (any letter case) is one of the fifteen built-in languages.
-bool bIsBuiltInLanguage(const std::string& P_SANAME);
-
 class TQXLangOptions {
 public:
     TQXLangOptions(const std::string& P_SANAME, const std::string& P_SAVALUE);
-    TQXLangOptions(const TQXLangOptions&) = delete;
-    TQXLangOptions& operator=(const TQXLangOptions&) = delete;
+    // Copies copy every field; the word lists get fresh items carrying only the words.
+    TQXLangOptions(const TQXLangOptions&) = default;
+    TQXLangOptions& operator=(const TQXLangOptions&) = default;
 
-    // Copies every field; the word lists get fresh items carrying only the names.
-    bool BCopyFrom(const TQXLangOptions& P_SRC);
+    bool BCopyFrom(const TQXLangOptions& P_SRC) {
+        *this = P_SRC;
+        return true;
+    }
 
     std::string saName;
     // The language item's display name as read from the configuration file; empty otherwise.
@@ -33,7 +28,7 @@ public:
     TQXAttri CommentAttri;
     TQXComments Comments;
     TQXAttri ConstantAttri;
-    VFC_XDL Constants;
+    TQXWordList Constants;
     // Pairs of caption and wildcard pattern, all separated by "|".
     std::string DefaultFilter;
     bool DetectPreprocessor = false;
@@ -45,16 +40,15 @@ public:
     TQXAttri IdentifierAttri;
     std::string IdentifierChars;
     TQXAttri KeyAttri;
-    VFC_XDL KeyWords;
+    TQXWordList KeyWords;
     bool Markup = false;
     TQXAttri NumberAttri;
     TQXAttri ObjectAttri;
-    VFC_XDL Objects;
+    TQXWordList Objects;
     TQXAttri PreprocessorAttri;
     TQXAttri SpaceAttri;
     TQXAttri StringAttri;
-    // TQXStringDelim value: 0 single quote, 1 double quote.
-    int32_t StringDelim = 0;
+    TQXEnumSetting<TQXStringDelim> StringDelim = TQXStringDelim::SingleQuote;
     TQXAttri SymbolAttri;
     TQXAttri VariableAttri;
     bool NestedComments = false;
@@ -79,7 +73,7 @@ public:
     TQXAttri ProcessingInstructionAttri;
     bool WantBracesParsed = false;
     TQXAttri SecondKeyAttri;
-    VFC_XDL SecondKeyWords;
+    TQXWordList SecondKeyWords;
     TQXAttri VarAttri;
     TQXAttri InvalidSymbolAttri;
     TQXAttri BraceAttri;
@@ -91,11 +85,10 @@ public:
     TQXAttri ExceptionAttri;
     TQXAttri FunctionAttri;
     TQXAttri PLSQLAttri;
-    // TQXSQLDialect value.
-    int32_t SQLDialect = 0;
+    TQXEnumSetting<TQXSQLDialect> SQLDialect = TQXSQLDialect::Standard;
     TQXAttri SQLPlusAttri;
     TQXAttri TableNameAttri;
-    VFC_XDL TableNames;
+    TQXWordList TableNames;
     TQXAttri DocStringAttri;
     TQXAttri FloatAttri;
     TQXAttri NonKeyAttri;

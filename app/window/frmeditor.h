@@ -1,6 +1,8 @@
 #pragma once
 // The main window: menus, toolbar, status labels, the seventeen editors and the document commands.
+#include "app/window/commands.h"
 #include "features/documents/qazvare.h"
+#include "settings/languages.h"
 
 #include <QMainWindow>
 #include <array>
@@ -35,25 +37,9 @@ public:
     // --- State -------------------------------------------------------------------------------
     VareEditor* SE = nullptr;
     std::unique_ptr<TQazVare> QazVare;
-    QWidget* frmCalc = nullptr;
-    QWidget* frmHelp = nullptr;
-    QWidget* frmAbout = nullptr;
-    QWidget* frmUpdates = nullptr;
+    TCommands Commands;
     // Find and replace, with their dialogs; created by Editor_Init.
     TSearchReplace* SearchReplace = nullptr;
-    bool bInUpdateSelection = false;
-    Qt::KeyboardModifiers LastShiftState;
-    int32_t LastMouseX = 0;
-    int32_t LastMouseY = 0;
-    uint16_t LastKeyPress = 0;
-    bool bMacroRecording = false;
-    bool bColumnMode = false;
-    int32_t iColStartX = 0;
-    int32_t iColStartY = 0;
-    int32_t iColEndX = 0;
-    int32_t iColEndY = 0;
-    bool bColLocked = false;
-    bool bColVare = false;
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -65,11 +51,26 @@ public:
     QLabel *lblsellenvalue, *lblShiftStateValue, *lblselectionmodevalue, *lblcolmodestartxyvalue,
         *lblMouseValue, *lblKeyValue, *lblSelStartValue, *lblSelEndValue, *lblselavailvalue,
         *lblcolumnmodevalue, *lblcolmodeendxyvalue, *lblKeyPressValue;
-    VareEditor *SEANY, *SEPAS, *SEFPC, *SECPP, *SEJAVA, *SEPERL, *SEHTML, *SEXML, *SELFM, *SESH,
-        *SECSS, *SEPHP, *SETEX, *SESQL, *SEPY, *SEBAS;
+    // The language editors, entry i for gLanguages[i] and named by it, and each by its name;
+    // SEANY serves every language without an editor of its own.
+    std::array<VareEditor*, gLanguages.size()> LanguageEditors{};
+    VareEditor*& SEANY = LanguageEditors[iEditorIndex("SEANY")];
+    VareEditor*& SEPAS = LanguageEditors[iEditorIndex("SEPAS")];
+    VareEditor*& SEFPC = LanguageEditors[iEditorIndex("SEFPC")];
+    VareEditor*& SECPP = LanguageEditors[iEditorIndex("SECPP")];
+    VareEditor*& SEJAVA = LanguageEditors[iEditorIndex("SEJAVA")];
+    VareEditor*& SEPERL = LanguageEditors[iEditorIndex("SEPERL")];
+    VareEditor*& SEHTML = LanguageEditors[iEditorIndex("SEHTML")];
+    VareEditor*& SEXML = LanguageEditors[iEditorIndex("SEXML")];
+    VareEditor*& SELFM = LanguageEditors[iEditorIndex("SELFM")];
+    VareEditor*& SESH = LanguageEditors[iEditorIndex("SESH")];
+    VareEditor*& SECSS = LanguageEditors[iEditorIndex("SECSS")];
+    VareEditor*& SEPHP = LanguageEditors[iEditorIndex("SEPHP")];
+    VareEditor*& SETEX = LanguageEditors[iEditorIndex("SETEX")];
+    VareEditor*& SESQL = LanguageEditors[iEditorIndex("SESQL")];
+    VareEditor*& SEPY = LanguageEditors[iEditorIndex("SEPY")];
+    VareEditor*& SEBAS = LanguageEditors[iEditorIndex("SEBAS")];
     VareEditor* SECO = nullptr;
-    // The language editors in the order of the language table (SEANY last).
-    std::array<VareEditor*, 16> LanguageEditors{};
 
     QMenu *mnuFile, *mnuVare, *mnuTools, *mnuRun, *mnuHelp;
     QAction *mnuFile_New, *mnuFile_Open, *mnuFile_OpenSameDir, *mnuFile_Revert, *mnuFile_Save,
@@ -79,6 +80,7 @@ public:
         *mnuVare_FindPrevious, *mnuVare_FindNext, *mnuVare_Replace, *mnuVare_GotoLine,
         *mnuVare_InsertFile;
     QMenu *mnuTools_Macros, *mnuTools_Beautify;
+    QAction *mnuBea_SQL, *mnuBea_XML;
     QAction *mnuTools_Calculator, *mnuTool_OpenConfig, *mnuTools_Options;
     QAction *mnuRun_Compile, *mnuRun_Run, *mnuRun_Browser, *mnuRun_User1, *mnuRun_User2,
         *mnuRun_User3, *mnuRun_User4, *mnuRun_User5;
@@ -88,6 +90,7 @@ public:
     QAction *mnuPop_Cut, *mnuPop_Copy, *mnuPop_Paste, *mnuPop_SelectAll, *mnuPop_Uppercase,
         *mnuPop_Lowercase, *mnuPop_ProperCase, *mnuPop_GotoLine;
     QMenu* mnuPop_Convert = nullptr;
+    QAction *mnuPop_HexToInt, *mnuPop_IntegerToHex, *mnuPop_ColorHex, *mnuPop_ColorRGB;
 
     // --- Start-up, layout, exit ----------------------------------------------------------------
     void FormCreate(const std::vector<std::string>& P_ARGS);
@@ -95,6 +98,8 @@ public:
     void ApplyOptions();
     void FormResize();
     bool bEditor_Shutdown();
+    // File/Exit: the exit sequence, then the window closes.
+    void mnuFile_ExitClick();
     void sedtRightEdgeChange();
 
     // --- Documents -----------------------------------------------------------------------------
@@ -139,15 +144,11 @@ private:
     void PVT_BuildToolBar();
     void PVT_BuildStatusLabels();
     void PVT_BuildEditors();
-    void PVT_BindShortcuts();
     void PVT_WireEditor(VareEditor* P_SE);
-    void PVT_WireSearch();
     // The save question of New, Open and the configuration command; false stops the command.
     bool PVT_bSaveQuestion(const std::optional<std::string>& P_SATEXT);
     // Runs the open or save dialog with the current language's filter; false when cancelled.
     bool PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET, std::string& P_SACHOSEN);
-    // The language ApplyOptions will give a document named P_SAFILENAME.
-    std::string PVT_saLanguageFor(const std::string& P_SAFILENAME) const;
     // The editor the document named P_SAFILENAME will use, so that a file's bytes are loaded
     // once, straight into their editor.
     VareEditor* PVT_EditorFor(const std::string& P_SAFILENAME) const;
@@ -155,7 +156,6 @@ private:
     // it when P_BMOVETEXT; the editor it replaces is hidden and emptied. Every change of SE
     // after Editor_Init goes through here.
     void PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT);
-    void PVT_SetFileChangedControls(bool P_B);
     void PVT_ApplyRunMenu();
     // Loads the configuration file, or the factory defaults, and applies them.
     void PVT_LoadSettings();

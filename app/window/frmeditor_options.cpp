@@ -23,23 +23,12 @@ void TfrmEditor::PVT_LoadSettings() {
     ApplyOptions();
 }
 
-std::string TfrmEditor::PVT_saLanguageFor(const std::string& P_SAFILENAME) const {
-    std::string lang = EditorOptions->saDefaultLang;
-    if (saTrim(lang).empty() && QazVare->bDebug) {
-        lang = "TEXT";
-    }
-    if (!P_SAFILENAME.empty()) {
-        bLanguageFromExtension(EditorOptions->ExtXDL, saFileExtUpper(P_SAFILENAME), lang);
-    }
-    return lang;
-}
-
 VareEditor* TfrmEditor::PVT_EditorFor(const std::string& P_SAFILENAME) const {
     if (!EditorOptions) {
         return SE;
     }
-    return LanguageEditors[static_cast<size_t>(
-        iLanguageEditorIndex(PVT_saLanguageFor(P_SAFILENAME)))];
+    const TLanguageChoice choice = ChooseLanguage(*EditorOptions, P_SAFILENAME, QazVare->bDebug);
+    return LanguageEditors[static_cast<size_t>(iLanguageEditorIndex(choice.saLanguage))];
 }
 
 void TfrmEditor::PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT) {
@@ -69,26 +58,22 @@ void TfrmEditor::ApplyOptions() {
     TQazVare& q = *QazVare;
     q.LangOptions = nullptr;
     Debug("ApplyOptions - Begin");
-    q.saCurrentLang = EditorOptions->saDefaultLang;
-    if (saTrim(q.saCurrentLang).empty() && q.bDebug) {
-        q.saCurrentLang = "TEXT";
+    const TLanguageChoice choice = ChooseLanguage(*EditorOptions, q.saFileName, q.bDebug);
+    if (choice.bForcedDefault) {
         Debug("ApplyOptions - Needed to Force DefaultLang to FPC because "
               "EditorOptions.saDefaultLang was empty.");
     }
-    Debug("ApplyOptions - (Step1) CurrentLang: " + q.saCurrentLang);
-    std::string ext;
-    if (!q.saFileName.empty()) {
-        ext = saFileExtUpper(q.saFileName);
-        if (!bLanguageFromExtension(EditorOptions->ExtXDL, ext, q.saCurrentLang) && q.bDebug) {
-            Debug("ApplyOptions - (Step2) Ext: " + ext + " Not found in ExtXDL.");
-            // The map goes into a message; the user's document stays as it is.
-            Debug(EditorOptions->ExtXDL.saHTMLTable());
-        }
+    Debug("ApplyOptions - (Step1) CurrentLang: " + choice.saDefault);
+    if (!q.saFileName.empty() && !choice.bExtFound && q.bDebug) {
+        Debug("ApplyOptions - (Step2) Ext: " + choice.saExt + " Not found in ExtXDL.");
+        // The map goes into a message; the user's document stays as it is.
+        Debug(EditorOptions->ExtXDL.saHTMLTable());
     }
+    q.saCurrentLang = choice.saLanguage;
     if (EditorOptions->LangXDL.FoundItem_saName(q.saCurrentLang, false)) {
         q.LangOptions = TQXEditorOptions::LangOptionsOf(EditorOptions->LangXDL.lpItem);
     }
-    Debug("ApplyOptions - (Step3) Filename:" + q.saFileName + " Ext: " + ext +
+    Debug("ApplyOptions - (Step3) Filename:" + q.saFileName + " Ext: " + choice.saExt +
           " CurrentLang: " + q.saCurrentLang);
     PVT_ApplyRunMenu();
 
@@ -118,10 +103,11 @@ void TfrmEditor::PVT_ApplyRunMenu() {
         {&lang->User3Name, &lang->User3Command},
         {&lang->User4Name, &lang->User4Command},
         {&lang->User5Name, &lang->User5Command}};
-    QAction* items[] = {mnuRun_User1, mnuRun_User2, mnuRun_User3, mnuRun_User4, mnuRun_User5};
     for (size_t i = 0; i < 5; ++i) {
         const auto& [name, command] = users[i];
-        items[i]->setText(qsFromBytes(name->empty() ? *command : *name));
-        items[i]->setVisible(!command->empty());
+        const auto e = static_cast<TCommand>(static_cast<size_t>(TCommand::User1) + i);
+        Commands.MenuItem(e)->setText(qsFromBytes(name->empty() ? *command : *name));
+        // The toolbar's user buttons stay as they are.
+        Commands.SetVisible(e, !command->empty(), cpMenu);
     }
 }

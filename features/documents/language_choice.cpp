@@ -2,6 +2,7 @@
 
 #include "foundation/lists.h"
 #include "foundation/strings.h"
+#include "settings/editor_options.h"
 
 std::string saFileExtUpper(const std::string& P_SAFILENAME) {
     const size_t slash = P_SAFILENAME.find_last_of('/');
@@ -12,19 +13,30 @@ std::string saFileExtUpper(const std::string& P_SAFILENAME) {
     return saUpperCase(P_SAFILENAME.substr(dot + 1));
 }
 
-bool bLanguageFromExtension(VFC_XDL& P_EXTXDL, const std::string& P_SAEXT, std::string& P_SALANG) {
-    if (!P_EXTXDL.FoundItem_saValue(P_SAEXT, false)) {
-        return false;
-    }
-    P_SALANG = P_EXTXDL.Item_saName();
-    return true;
-}
-
-int iLanguageEditorIndex(const std::string& P_SALANG) {
-    for (size_t i = 0; i < gsaDedicatedLanguages.size(); ++i) {
-        if (gsaDedicatedLanguages[i] == P_SALANG) {
-            return static_cast<int>(i);
+bool bLanguageFromExtension(const VFC_XDL& P_EXTXDL, const std::string& P_SAEXT,
+                            std::string& P_SALANG) {
+    for (const VFC_DLITEM* p = P_EXTXDL.lpFirst; p != nullptr; p = p->lpNext) {
+        const auto* item = static_cast<const VFC_XDLITEM*>(p);
+        if (iCompareKeys(item->saValue, P_SAEXT, false) == 0) {
+            P_SALANG = item->saName;
+            return true;
         }
     }
-    return giAnyEditor;
+    return false;
+}
+
+TLanguageChoice ChooseLanguage(const TQXEditorOptions& P_OPTIONS, const std::string& P_SAFILENAME,
+                               bool P_BDEBUG) {
+    TLanguageChoice c;
+    c.saDefault = P_OPTIONS.saDefaultLang;
+    if (saTrim(c.saDefault).empty() && P_BDEBUG) {
+        c.saDefault = "TEXT";
+        c.bForcedDefault = true;
+    }
+    c.saLanguage = c.saDefault;
+    if (!P_SAFILENAME.empty()) {
+        c.saExt = saFileExtUpper(P_SAFILENAME);
+        c.bExtFound = bLanguageFromExtension(P_OPTIONS.ExtXDL, c.saExt, c.saLanguage);
+    }
+    return c;
 }

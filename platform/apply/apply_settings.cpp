@@ -5,8 +5,8 @@
 #include "platform/apply/editor_gutter.h"
 #include "platform/editor/vare_editor.h"
 #include "platform/highlighters/any_config.h"
-#include "platform/highlighters/attribute_tables.h"
 #include "platform/highlighters/highlighter.h"
+#include "platform/highlighters/language_table.h"
 #include "platform/highlighters/lexers.h"
 #include "settings/editor_options.h"
 
@@ -15,33 +15,10 @@
 #include <QScreen>
 #include <Qsci/qsciscintilla.h>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
 using B = QsciScintillaBase;
-
-struct TLangAttri {
-    const char* saName;
-    TQXAttri TQXLangOptions::*member;
-};
-
-// The attributes a highlighter table may name, by name.
-constexpr TLangAttri kLangAttris[] = {
-    {"CommentAttri", &TQXLangOptions::CommentAttri},
-    {"ConstantAttri", &TQXLangOptions::ConstantAttri},
-    {"DotAttri", &TQXLangOptions::DotAttri},
-    {"EntityAttri", &TQXLangOptions::EntityAttri},
-    {"IdentifierAttri", &TQXLangOptions::IdentifierAttri},
-    {"KeyAttri", &TQXLangOptions::KeyAttri},
-    {"NumberAttri", &TQXLangOptions::NumberAttri},
-    {"ObjectAttri", &TQXLangOptions::ObjectAttri},
-    {"PreprocessorAttri", &TQXLangOptions::PreprocessorAttri},
-    {"SpaceAttri", &TQXLangOptions::SpaceAttri},
-    {"StringAttri", &TQXLangOptions::StringAttri},
-    {"SymbolAttri", &TQXLangOptions::SymbolAttri},
-    {"VariableAttri", &TQXLangOptions::VariableAttri},
-};
 
 QColor Or(const QColor& P_C, const QColor& P_FALLBACK) {
     return P_C.isValid() ? P_C : P_FALLBACK;
@@ -108,8 +85,9 @@ void ApplyBrackets(QsciScintilla& P_EDITOR, const TQXEditorOptions& O, const TEd
         P_EDITOR.setBraceMatching(QsciScintilla::NoBraceMatch);
     } else {
         // Scintilla looks at the character before the caret (strict) or on both sides.
-        P_EDITOR.setBraceMatching(O.BracketHighlightStyle == 0 ? QsciScintilla::StrictBraceMatch
-                                                               : QsciScintilla::SloppyBraceMatch);
+        P_EDITOR.setBraceMatching(O.BracketHighlightStyle == TQXBracketHighlightStyle::LeftOfCursor
+                                      ? QsciScintilla::StrictBraceMatch
+                                      : QsciScintilla::SloppyBraceMatch);
     }
     // No colour is the control's own look: its bracket colour on the editor's background. The
     // frame is drawn beside the colours (editor_behaviour), not instead of them.
@@ -188,18 +166,35 @@ void ApplyOptionSwitches(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
     P_EDITOR.SendScintilla(B::SCI_ASSIGNCMDKEY, shiftHome,
                            op.EnhanceHomeKey ? B::SCI_VCHOMEEXTEND : B::SCI_HOMEEXTEND);
 
-    // The scroll bars the settings ask for (the automatic ones behave as shown ones).
-    static constexpr bool kHorizontal[] = {false, true, false, true, true, false, true};
-    static constexpr bool kVertical[] = {false, false, true, true, false, true, true};
-    const int sb = O.ScrollBars >= 0 && O.ScrollBars <= 6 ? O.ScrollBars : 3;
-    P_EDITOR.SendScintilla(B::SCI_SETHSCROLLBAR, static_cast<unsigned long>(kHorizontal[sb]));
-    P_EDITOR.SendScintilla(B::SCI_SETVSCROLLBAR, static_cast<unsigned long>(kVertical[sb]));
+    // The scroll bars the settings ask for (the automatic ones behave as shown ones); a number
+    // without a name shows both.
+    bool bHorizontal = true;
+    bool bVertical = true;
+    switch (O.ScrollBars.Value()) {
+    case TQXScrollBars::None:
+        bHorizontal = bVertical = false;
+        break;
+    case TQXScrollBars::Horizontal:
+    case TQXScrollBars::AutoHorizontal:
+        bVertical = false;
+        break;
+    case TQXScrollBars::Vertical:
+    case TQXScrollBars::AutoVertical:
+        bHorizontal = false;
+        break;
+    case TQXScrollBars::Both:
+    case TQXScrollBars::AutoBoth:
+        break;
+    }
+    P_EDITOR.SendScintilla(B::SCI_SETHSCROLLBAR, static_cast<unsigned long>(bHorizontal));
+    P_EDITOR.SendScintilla(B::SCI_SETVSCROLLBAR, static_cast<unsigned long>(bVertical));
 
     const int extra = std::max(0, int(O.ExtraLineSpacing));
     P_EDITOR.setExtraAscent(extra / 2);
     P_EDITOR.setExtraDescent(extra - extra / 2);
 
-    P_EDITOR.setFrameShape(O.BorderStyle == 0 ? QFrame::NoFrame : QFrame::StyledPanel);
+    P_EDITOR.setFrameShape(O.BorderStyle == TQXBorderStyle::None ? QFrame::NoFrame
+                                                                 : QFrame::StyledPanel);
     const TQXBorderSpacing& bs = O.BorderSpacing;
     P_EDITOR.setContentsMargins(bs.Left + bs.Around, bs.Top + bs.Around, bs.Right + bs.Around,
                                 bs.Bottom + bs.Around);
@@ -224,25 +219,12 @@ void ApplyOptionSwitches(QsciScintilla& P_EDITOR, const TQXEditorOptions& O) {
 
 } // namespace
 
-const TQXAttri* LangAttri(const TQXLangOptions& P_LANG, const char* P_SANAME) {
-    for (const TLangAttri& a : kLangAttris) {
-        if (std::string_view(a.saName) == P_SANAME) {
-            return &(P_LANG.*(a.member));
-        }
-    }
-    return nullptr;
-}
-
-TQXAttri* LangAttri(TQXLangOptions& P_LANG, const char* P_SANAME) {
-    return const_cast<TQXAttri*>(LangAttri(std::as_const(P_LANG), P_SANAME));
-}
-
 QFont FontFromSettings(const TQXFont& P_FONT) {
     QFont f;
     if (!P_FONT.Name.empty()) {
         f.setFamily(QString::fromLocal8Bit(P_FONT.Name.c_str()));
     }
-    if (P_FONT.Pitch == 2 || P_FONT.Name.empty()) {
+    if (P_FONT.Pitch == TQXFontPitch::Fixed || P_FONT.Name.empty()) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     }
@@ -260,13 +242,13 @@ QFont FontFromSettings(const TQXFont& P_FONT) {
             f.setPointSizeF(f.pointSizeF() * pixels / QFontMetricsF(f).height());
         }
     }
-    switch (P_FONT.Quality) {
-    case 3:
+    switch (P_FONT.Quality.Value()) {
+    case TQXFontQuality::NonAntialiased:
         f.setStyleStrategy(QFont::NoAntialias);
         break;
-    case 4:
-    case 5:
-    case 6:
+    case TQXFontQuality::AntiAliased:
+    case TQXFontQuality::Cleartype:
+    case TQXFontQuality::CleartypeNatural:
         f.setStyleStrategy(QFont::PreferAntialias);
         break;
     default:
@@ -308,16 +290,14 @@ void ApplyEditorOptions(VareEditor& se, const TQXEditorOptions& options) {
 
 void ApplyLanguageOptionsTo(QsciScintilla& P_EDITOR, const TQXLangOptions& P_LANG) {
     VareHighlighter* h = CurrentHighlighter(P_EDITOR);
-    const bool configurable = h == nullptr || &h->Info() == &gSynAnySyn1;
+    const bool configurable = h == nullptr || &h->Info() == &HighlighterOf(giAnyEditor);
     if (configurable && h == nullptr) {
         InstallHighlighterOn(P_EDITOR, std::string());
         h = CurrentHighlighter(P_EDITOR);
     }
     h->saDefaultFilter = P_LANG.DefaultFilter;
     for (const TAttriStyles& a : h->Info().attributes) {
-        if (const TQXAttri* attri = LangAttri(P_LANG, a.saAttri)) {
-            h->SetAttribute(a.saAttri, *attri);
-        }
+        h->SetAttribute(a.lpAttri, P_LANG.*a.lpAttri);
     }
     if (configurable) {
         static_cast<TAnyLexer&>(h->Lexer()).Configure(AnyConfigFromLanguage(P_LANG));

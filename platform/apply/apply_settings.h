@@ -4,7 +4,6 @@
 #include <QFont>
 
 class QsciScintilla;
-class TQXAttri;
 class TQXEditorOptions;
 class TQXFont;
 class TQXLangOptions;
@@ -24,10 +23,6 @@ void ApplyLanguageOptions(VareEditor& se, const TQXLangOptions& lang);
 // behaviours.
 void ApplyEditorOptionsTo(QsciScintilla& P_EDITOR, const TQXEditorOptions& P_OPTIONS);
 void ApplyLanguageOptionsTo(QsciScintilla& P_EDITOR, const TQXLangOptions& P_LANG);
-
-// The language's attribute of that name ("CommentAttri"), or nullptr.
-const TQXAttri* LangAttri(const TQXLangOptions& P_LANG, const char* P_SANAME);
-TQXAttri* LangAttri(TQXLangOptions& P_LANG, const char* P_SANAME);
 
 // The Qt font of the settings' font: the size wins over the height when both are set.
 QFont FontFromSettings(const TQXFont& P_FONT);

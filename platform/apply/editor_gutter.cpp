@@ -234,7 +234,8 @@ void ApplyGutter(QsciScintilla& P_EDITOR, const TQXGutter& P_GUTTER,
     P_EDITOR.setMarginSensitivity(kMarginFolding, true);
 
     // Scintilla offers an arrow or its margin arrow over the gutter.
-    const long cursor = P_GUTTER.Cursor == -2 ? B::SC_CURSORARROW : B::SC_CURSORREVERSEARROW;
+    const long cursor =
+        P_GUTTER.Cursor == TQXCursor::Arrow ? B::SC_CURSORARROW : B::SC_CURSORREVERSEARROW;
     for (int m = kMarginBookmarks; m <= kMarginFolding; ++m) {
         P_EDITOR.SendScintilla(B::SCI_SETMARGINCURSORN, static_cast<unsigned long>(m), cursor);
     }

@@ -30,7 +30,7 @@ TAnySynConfig AnyConfigFromLanguage(const TQXLangOptions& P_LANG) {
     c.bCStyle = P_LANG.Comments.CStyle;
     c.bPasStyle = P_LANG.Comments.PasStyle;
     c.bVBStyle = P_LANG.Comments.VBStyle;
-    c.cStringDelim = P_LANG.StringDelim == 1 ? '"' : '\'';
+    c.cStringDelim = P_LANG.StringDelim == TQXStringDelim::DoubleQuote ? '"' : '\'';
     FillWords(c.keyWords, P_LANG.KeyWords);
     FillWords(c.constants, P_LANG.Constants);
     FillWords(c.objects, P_LANG.Objects);

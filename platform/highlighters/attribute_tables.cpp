@@ -22,6 +22,8 @@
 
 namespace {
 
+using L = TQXLangOptions;
+
 template <typename... T> constexpr auto S(T... styles) {
     return std::array<int, sizeof...(T)>{static_cast<int>(styles)...};
 }
@@ -52,9 +54,10 @@ constexpr auto kPasSpace = S(Pas::Default);
 constexpr auto kPasString = S(Pas::SingleQuotedString, Pas::UnclosedString, Pas::Character);
 constexpr auto kPasSymbol = S(Pas::Operator);
 constexpr TAttriStyles kPas[] = {
-    {"CommentAttri", kPasComment}, {"IdentifierAttri", kPasIdentifier}, {"KeyAttri", kPasKey},
-    {"NumberAttri", kPasNumber},   {"SpaceAttri", kPasSpace},           {"StringAttri", kPasString},
-    {"SymbolAttri", kPasSymbol},
+    {&L::CommentAttri, kPasComment}, {&L::IdentifierAttri, kPasIdentifier},
+    {&L::KeyAttri, kPasKey},         {&L::NumberAttri, kPasNumber},
+    {&L::SpaceAttri, kPasSpace},     {&L::StringAttri, kPasString},
+    {&L::SymbolAttri, kPasSymbol},
 };
 // Compiler directives and inline assembler have attributes of their own that are not copied.
 constexpr auto kPasLeftAlone = S(Pas::PreProcessor, Pas::PreProcessorParenthesis, Pas::Asm);
@@ -77,9 +80,10 @@ constexpr auto kCppString =
       Cpp::EscapeSequence);
 constexpr auto kCppSymbol = S(Cpp::Operator);
 constexpr TAttriStyles kCpp[] = {
-    {"CommentAttri", kCppComment}, {"IdentifierAttri", kCppIdentifier}, {"KeyAttri", kCppKey},
-    {"NumberAttri", kCppNumber},   {"SpaceAttri", kCppSpace},           {"StringAttri", kCppString},
-    {"SymbolAttri", kCppSymbol},
+    {&L::CommentAttri, kCppComment}, {&L::IdentifierAttri, kCppIdentifier},
+    {&L::KeyAttri, kCppKey},         {&L::NumberAttri, kCppNumber},
+    {&L::SpaceAttri, kCppSpace},     {&L::StringAttri, kCppString},
+    {&L::SymbolAttri, kCppSymbol},
 };
 // Preprocessor lines have an attribute of their own that is not copied; IDL UUIDs never occur
 // in C++ or Java; a user-defined literal is a number or a string with a suffix, so neither
@@ -107,10 +111,10 @@ constexpr auto kPerlString =
 constexpr auto kPerlSymbol = S(Perl::Operator);
 constexpr auto kPerlVariable = S(Perl::Scalar, Perl::Array, Perl::Hash, Perl::SymbolTable);
 constexpr TAttriStyles kPerl[] = {
-    {"CommentAttri", kPerlComment}, {"IdentifierAttri", kPerlIdentifier},
-    {"KeyAttri", kPerlKey},         {"NumberAttri", kPerlNumber},
-    {"SpaceAttri", kPerlSpace},     {"StringAttri", kPerlString},
-    {"SymbolAttri", kPerlSymbol},   {"VariableAttri", kPerlVariable},
+    {&L::CommentAttri, kPerlComment}, {&L::IdentifierAttri, kPerlIdentifier},
+    {&L::KeyAttri, kPerlKey},         {&L::NumberAttri, kPerlNumber},
+    {&L::SpaceAttri, kPerlSpace},     {&L::StringAttri, kPerlString},
+    {&L::SymbolAttri, kPerlSymbol},   {&L::VariableAttri, kPerlVariable},
 };
 // Errors, the data after __DATA__, prototypes and formats are no token class of the settings.
 constexpr auto kPerlLeftAlone = S(Perl::Error, Perl::DataSection, Perl::SubroutinePrototype,
@@ -156,15 +160,16 @@ constexpr auto kHtmlIdentifier = S(Html::Attribute, Html::UnknownAttribute);
 constexpr auto kHtmlKey = S(Html::Tag);
 constexpr auto kHtmlSymbol = S(Html::OtherInTag, Html::XMLTagEnd);
 constexpr TAttriStyles kHtml[] = {
-    {"CommentAttri", kHtmlComment}, {"IdentifierAttri", kHtmlIdentifier}, {"KeyAttri", kHtmlKey},
-    {"SpaceAttri", kNoStyle},       {"SymbolAttri", kHtmlSymbol},
+    {&L::CommentAttri, kHtmlComment}, {&L::IdentifierAttri, kHtmlIdentifier},
+    {&L::KeyAttri, kHtmlKey},         {&L::SpaceAttri, kNoStyle},
+    {&L::SymbolAttri, kHtmlSymbol},
 };
 constexpr auto kHtmlLeftAlone = Join(kHtmlMarkupRest, kHtmlScriptsRest, kPhpCode);
 
 constexpr TAttriStyles kXml[] = {
-    {"CommentAttri", kHtmlComment},
-    {"SpaceAttri", kNoStyle},
-    {"SymbolAttri", kHtmlSymbol},
+    {&L::CommentAttri, kHtmlComment},
+    {&L::SpaceAttri, kNoStyle},
+    {&L::SymbolAttri, kHtmlSymbol},
 };
 // Tags and attributes are the element and attribute attributes of XML, which are not copied.
 constexpr auto kXmlLeftAlone = Join(S(Html::Tag, Html::Attribute, Html::UnknownAttribute),
@@ -178,10 +183,10 @@ constexpr auto kPhpSymbol = S(Html::PHPOperator);
 constexpr auto kPhpVariable =
     S(Html::PHPVariable, Html::PHPDoubleQuotedVariable, kPhpComplexVariable);
 constexpr TAttriStyles kPhp[] = {
-    {"CommentAttri", kHtmlComment}, {"IdentifierAttri", kPhpIdentifier},
-    {"KeyAttri", kPhpKey},          {"NumberAttri", kPhpNumber},
-    {"SpaceAttri", kNoStyle},       {"StringAttri", kPhpString},
-    {"SymbolAttri", kPhpSymbol},    {"VariableAttri", kPhpVariable},
+    {&L::CommentAttri, kHtmlComment}, {&L::IdentifierAttri, kPhpIdentifier},
+    {&L::KeyAttri, kPhpKey},          {&L::NumberAttri, kPhpNumber},
+    {&L::SpaceAttri, kNoStyle},       {&L::StringAttri, kPhpString},
+    {&L::SymbolAttri, kPhpSymbol},    {&L::VariableAttri, kPhpVariable},
 };
 // The attributes are PHP's: the page around the PHP code keeps the lexer's look.
 constexpr auto kPhpLeftAlone =
@@ -196,8 +201,9 @@ constexpr auto kLfmNumber = S(TLfmStyle::Number);
 constexpr auto kLfmSpace = S(TLfmStyle::Space);
 constexpr auto kLfmString = S(TLfmStyle::String);
 constexpr TAttriStyles kLfm[] = {
-    {"CommentAttri", kLfmComment}, {"IdentifierAttri", kLfmIdentifier}, {"KeyAttri", kLfmKey},
-    {"NumberAttri", kLfmNumber},   {"SpaceAttri", kLfmSpace},           {"StringAttri", kLfmString},
+    {&L::CommentAttri, kLfmComment}, {&L::IdentifierAttri, kLfmIdentifier},
+    {&L::KeyAttri, kLfmKey},         {&L::NumberAttri, kLfmNumber},
+    {&L::SpaceAttri, kLfmSpace},     {&L::StringAttri, kLfmString},
 };
 // The language has no SymbolAttri.
 constexpr auto kLfmLeftAlone = S(TLfmStyle::Symbol);
@@ -213,9 +219,10 @@ constexpr auto kShString = S(Sh::DoubleQuotedString, Sh::SingleQuotedString, Sh:
                              Sh::HereDocumentDelimiter, Sh::SingleQuotedHereDocument);
 constexpr auto kShSymbol = S(Sh::Operator);
 constexpr TAttriStyles kSh[] = {
-    {"CommentAttri", kShComment}, {"IdentifierAttri", kShIdentifier}, {"KeyAttri", kShKey},
-    {"NumberAttri", kShNumber},   {"SpaceAttri", kShSpace},           {"StringAttri", kShString},
-    {"SymbolAttri", kShSymbol},
+    {&L::CommentAttri, kShComment}, {&L::IdentifierAttri, kShIdentifier},
+    {&L::KeyAttri, kShKey},         {&L::NumberAttri, kShNumber},
+    {&L::SpaceAttri, kShSpace},     {&L::StringAttri, kShString},
+    {&L::SymbolAttri, kShSymbol},
 };
 // Variables have an attribute of their own that is not copied; errors are no token class.
 constexpr auto kShLeftAlone = S(Sh::Error, Sh::Scalar, Sh::ParameterExpansion);
@@ -233,9 +240,10 @@ constexpr auto kCssSpace = S(Css::Default);
 constexpr auto kCssString = S(Css::DoubleQuotedString, Css::SingleQuotedString);
 constexpr auto kCssSymbol = S(Css::Operator);
 constexpr TAttriStyles kCss[] = {
-    {"CommentAttri", kCssComment}, {"IdentifierAttri", kCssIdentifier}, {"KeyAttri", kCssKey},
-    {"NumberAttri", kNoStyle},     {"SpaceAttri", kCssSpace},           {"StringAttri", kCssString},
-    {"SymbolAttri", kCssSymbol},
+    {&L::CommentAttri, kCssComment}, {&L::IdentifierAttri, kCssIdentifier},
+    {&L::KeyAttri, kCssKey},         {&L::NumberAttri, kNoStyle},
+    {&L::SpaceAttri, kCssSpace},     {&L::StringAttri, kCssString},
+    {&L::SymbolAttri, kCssSymbol},
 };
 // A property's value mixes words, numbers and colours; variables are no token class here.
 constexpr auto kCssLeftAlone = S(Css::Value, Css::Variable);
@@ -244,8 +252,8 @@ constexpr auto kCssLeftAlone = S(Css::Value, Css::Variable);
 using Tex = TLatexStyle;
 constexpr auto kTexComment = S(Tex::Comment, Tex::Comment2);
 constexpr TAttriStyles kTex[] = {
-    {"CommentAttri", kTexComment},
-    {"SpaceAttri", kNoStyle},
+    {&L::CommentAttri, kTexComment},
+    {&L::SpaceAttri, kNoStyle},
 };
 // Commands, environments and math have attributes of their own that are not copied.
 constexpr auto kTexLeftAlone = Join(S(Tex::Default), Run<Tex::Command, Tex::Math>(),
@@ -265,9 +273,10 @@ constexpr auto kSqlSpace = S(Sql::Default);
 constexpr auto kSqlString = S(Sql::DoubleQuotedString, Sql::SingleQuotedString);
 constexpr auto kSqlSymbol = S(Sql::Operator, Sql::QuotedOperator);
 constexpr TAttriStyles kSql[] = {
-    {"CommentAttri", kSqlComment}, {"IdentifierAttri", kSqlIdentifier}, {"KeyAttri", kSqlKey},
-    {"NumberAttri", kSqlNumber},   {"SpaceAttri", kSqlSpace},           {"StringAttri", kSqlString},
-    {"SymbolAttri", kSqlSymbol},   {"VariableAttri", kNoStyle},
+    {&L::CommentAttri, kSqlComment}, {&L::IdentifierAttri, kSqlIdentifier},
+    {&L::KeyAttri, kSqlKey},         {&L::NumberAttri, kSqlNumber},
+    {&L::SpaceAttri, kSqlSpace},     {&L::StringAttri, kSqlString},
+    {&L::SymbolAttri, kSqlSymbol},   {&L::VariableAttri, kNoStyle},
 };
 // SQL*Plus has an attribute of its own that is not copied.
 constexpr auto kSqlLeftAlone = S(Sql::PlusKeyword, Sql::PlusPrompt);
@@ -286,9 +295,10 @@ constexpr auto kPyString =
       Py::SingleQuotedFString, Py::TripleSingleQuotedFString, Py::TripleDoubleQuotedFString);
 constexpr auto kPySymbol = S(Py::Operator);
 constexpr TAttriStyles kPy[] = {
-    {"CommentAttri", kPyComment}, {"IdentifierAttri", kPyIdentifier}, {"KeyAttri", kPyKey},
-    {"NumberAttri", kPyNumber},   {"SpaceAttri", kPySpace},           {"StringAttri", kPyString},
-    {"SymbolAttri", kPySymbol},
+    {&L::CommentAttri, kPyComment}, {&L::IdentifierAttri, kPyIdentifier},
+    {&L::KeyAttri, kPyKey},         {&L::NumberAttri, kPyNumber},
+    {&L::SpaceAttri, kPySpace},     {&L::StringAttri, kPyString},
+    {&L::SymbolAttri, kPySymbol},
 };
 // Decorators are no token class of the settings.
 constexpr auto kPyLeftAlone = S(Py::Decorator);
@@ -303,9 +313,10 @@ constexpr auto kVbSpace = S(Vb::Default);
 constexpr auto kVbString = S(Vb::String, Vb::StringEol);
 constexpr auto kVbSymbol = S(Vb::Operator);
 constexpr TAttriStyles kVb[] = {
-    {"CommentAttri", kVbComment}, {"IdentifierAttri", kVbIdentifier}, {"KeyAttri", kVbKey},
-    {"NumberAttri", kVbNumber},   {"SpaceAttri", kVbSpace},           {"StringAttri", kVbString},
-    {"SymbolAttri", kVbSymbol},
+    {&L::CommentAttri, kVbComment}, {&L::IdentifierAttri, kVbIdentifier},
+    {&L::KeyAttri, kVbKey},         {&L::NumberAttri, kVbNumber},
+    {&L::SpaceAttri, kVbSpace},     {&L::StringAttri, kVbString},
+    {&L::SymbolAttri, kVbSymbol},
 };
 // Preprocessor lines, constants, inline assembler, labels and errors: no copied attribute.
 constexpr auto kVbLeftAlone = S(Vb::Preprocessor, Vb::Constant, Vb::Asm, Vb::Label, Vb::Error);
@@ -326,36 +337,34 @@ constexpr auto kAnyString = S(Any::String);
 constexpr auto kAnySymbol = S(Any::Symbol);
 constexpr auto kAnyVariable = S(Any::Variable);
 constexpr TAttriStyles kAny[] = {
-    {"CommentAttri", kAnyComment},
-    {"ConstantAttri", kAnyConstant},
-    {"DotAttri", kAnyDot},
-    {"EntityAttri", kAnyEntity},
-    {"IdentifierAttri", kAnyIdentifier},
-    {"KeyAttri", kAnyKey},
-    {"NumberAttri", kAnyNumber},
-    {"ObjectAttri", kAnyObject},
-    {"PreprocessorAttri", kAnyPreprocessor},
-    {"SpaceAttri", kAnySpace},
-    {"StringAttri", kAnyString},
-    {"SymbolAttri", kAnySymbol},
-    {"VariableAttri", kAnyVariable},
+    {&L::CommentAttri, kAnyComment},
+    {&L::ConstantAttri, kAnyConstant},
+    {&L::DotAttri, kAnyDot},
+    {&L::EntityAttri, kAnyEntity},
+    {&L::IdentifierAttri, kAnyIdentifier},
+    {&L::KeyAttri, kAnyKey},
+    {&L::NumberAttri, kAnyNumber},
+    {&L::ObjectAttri, kAnyObject},
+    {&L::PreprocessorAttri, kAnyPreprocessor},
+    {&L::SpaceAttri, kAnySpace},
+    {&L::StringAttri, kAnyString},
+    {&L::SymbolAttri, kAnySymbol},
+    {&L::VariableAttri, kAnyVariable},
 };
 
 } // namespace
 
-const THighlighterInfo gSynPasSyn1{"PAS", "SynPasSyn1", kPas, kPasLeftAlone};
-const THighlighterInfo gSynFPCSyn1{"FPC", "SynFPCSyn1", kPas, kPasLeftAlone};
-const THighlighterInfo gSynCppSyn1{"CPP", "SynCppSyn1", kCpp, kCppLeftAlone};
-const THighlighterInfo gSynJavaSyn1{"JAVA", "SynJavaSyn1", kCpp, kCppLeftAlone};
-const THighlighterInfo gSynPerlSyn1{"PERL", "SynPerlSyn1", kPerl, kPerlLeftAlone};
-const THighlighterInfo gSynHTMLSyn1{"HTML", "SynHTMLSyn1", kHtml, kHtmlLeftAlone};
-const THighlighterInfo gSynXMLSyn1{"XML", "SynXMLSyn1", kXml, kXmlLeftAlone};
-const THighlighterInfo gSynLFMSyn1{"LFM", "SynLFMSyn1", kLfm, kLfmLeftAlone};
-const THighlighterInfo gSynSHSyn1{"SH", "SynSHSyn1", kSh, kShLeftAlone};
-const THighlighterInfo gSynCssSyn1{"CSS", "SynCssSyn1", kCss, kCssLeftAlone};
-const THighlighterInfo gSynPHPSyn1{"PHP", "SynPHPSyn1", kPhp, kPhpLeftAlone};
-const THighlighterInfo gSynTeXSyn1{"TEX", "SynTeXSyn1", kTex, kTexLeftAlone};
-const THighlighterInfo gSynSQLSyn1{"SQL", "SynSQLSyn1", kSql, kSqlLeftAlone};
-const THighlighterInfo gSynPySyn1{"PYTHON", "SynPySyn1", kPy, kPyLeftAlone};
-const THighlighterInfo gSynBASSyn1{"BAS", "SynBASSyn1", kVb, kVbLeftAlone};
-const THighlighterInfo gSynAnySyn1{"", "SynAnySyn1", kAny, {}};
+constinit const TAttriSet gPasAttris{kPas, kPasLeftAlone};
+constinit const TAttriSet gCppAttris{kCpp, kCppLeftAlone};
+constinit const TAttriSet gPerlAttris{kPerl, kPerlLeftAlone};
+constinit const TAttriSet gHtmlAttris{kHtml, kHtmlLeftAlone};
+constinit const TAttriSet gXmlAttris{kXml, kXmlLeftAlone};
+constinit const TAttriSet gLfmAttris{kLfm, kLfmLeftAlone};
+constinit const TAttriSet gShAttris{kSh, kShLeftAlone};
+constinit const TAttriSet gCssAttris{kCss, kCssLeftAlone};
+constinit const TAttriSet gPhpAttris{kPhp, kPhpLeftAlone};
+constinit const TAttriSet gTexAttris{kTex, kTexLeftAlone};
+constinit const TAttriSet gSqlAttris{kSql, kSqlLeftAlone};
+constinit const TAttriSet gPyAttris{kPy, kPyLeftAlone};
+constinit const TAttriSet gVbAttris{kVb, kVbLeftAlone};
+constinit const TAttriSet gAnyAttris{kAny, {}};

@@ -1,23 +1,21 @@
-// Which lexer styles show each settings attribute, per highlighter. Only the attributes that
-// the language settings copy onto a highlighter appear; every other style keeps its lexer's
-// look.
+// Which lexer styles show each settings attribute, per lexer. Only the attributes that the
+// language settings copy onto a highlighter appear; every other style keeps its lexer's look.
+// The language table (language_table.h) gives each language one of these sets.
 #pragma once
 
 #include "platform/highlighters/highlighter.h"
 
-extern const THighlighterInfo gSynPasSyn1;
-extern const THighlighterInfo gSynFPCSyn1;
-extern const THighlighterInfo gSynCppSyn1;
-extern const THighlighterInfo gSynJavaSyn1;
-extern const THighlighterInfo gSynPerlSyn1;
-extern const THighlighterInfo gSynHTMLSyn1;
-extern const THighlighterInfo gSynXMLSyn1;
-extern const THighlighterInfo gSynLFMSyn1;
-extern const THighlighterInfo gSynSHSyn1;
-extern const THighlighterInfo gSynCssSyn1;
-extern const THighlighterInfo gSynPHPSyn1;
-extern const THighlighterInfo gSynTeXSyn1;
-extern const THighlighterInfo gSynSQLSyn1;
-extern const THighlighterInfo gSynPySyn1;
-extern const THighlighterInfo gSynBASSyn1;
-extern const THighlighterInfo gSynAnySyn1;
+extern const TAttriSet gPasAttris; // both Pascal dialects
+extern const TAttriSet gCppAttris; // C++ and Java
+extern const TAttriSet gPerlAttris;
+extern const TAttriSet gHtmlAttris;
+extern const TAttriSet gXmlAttris;
+extern const TAttriSet gLfmAttris;
+extern const TAttriSet gShAttris;
+extern const TAttriSet gCssAttris;
+extern const TAttriSet gPhpAttris;
+extern const TAttriSet gTexAttris;
+extern const TAttriSet gSqlAttris;
+extern const TAttriSet gPyAttris;
+extern const TAttriSet gVbAttris;
+extern const TAttriSet gAnyAttris; // the configurable highlighter

@@ -2,33 +2,15 @@
 
 #include "platform/apply/colors.h"
 #include "platform/editor/vare_editor.h"
-#include "platform/highlighters/attribute_tables.h"
-#include "platform/highlighters/lexers.h"
+#include "platform/highlighters/language_table.h"
 #include "settings/attri.h"
 
-#include <Qsci/qscilexerbash.h>
-#include <Qsci/qscilexercpp.h>
-#include <Qsci/qscilexercss.h>
-#include <Qsci/qscilexerhtml.h>
-#include <Qsci/qscilexerjava.h>
-#include <Qsci/qscilexerpascal.h>
-#include <Qsci/qscilexerperl.h>
-#include <Qsci/qscilexerpython.h>
-#include <Qsci/qscilexersql.h>
-#include <Qsci/qscilexerxml.h>
+#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
-#include <array>
-#include <functional>
 
 namespace {
 
 using B = QsciScintillaBase;
-
-constexpr std::array<const THighlighterInfo*, 16> kInfos = {
-    &gSynPasSyn1, &gSynFPCSyn1, &gSynCppSyn1, &gSynJavaSyn1, &gSynPerlSyn1, &gSynHTMLSyn1,
-    &gSynXMLSyn1, &gSynLFMSyn1, &gSynSHSyn1,  &gSynCssSyn1,  &gSynPHPSyn1,  &gSynTeXSyn1,
-    &gSynSQLSyn1, &gSynPySyn1,  &gSynBASSyn1, &gSynAnySyn1,
-};
 
 // Lexer properties that differ from Scintilla's defaults.
 struct TLexerProperty {
@@ -43,65 +25,11 @@ constexpr TLexerProperty kLexerProperties[] = {
     {"JAVA", "lexer.cpp.track.preprocessor", "0"},
 };
 
-const THighlighterInfo& InfoOf(const std::string& P_SALANGUAGE) {
-    // The choice is exact and case-sensitive: "cpp" is not "CPP".
-    for (const THighlighterInfo* info : kInfos) {
-        if (*info->saLanguage != '\0' && P_SALANGUAGE == info->saLanguage) {
-            return *info;
-        }
-    }
-    return gSynAnySyn1;
-}
-
-VareHighlighter* CreateHighlighter(const THighlighterInfo& P_INFO, QObject* P_PARENT) {
-    const std::string lang = P_INFO.saLanguage;
-    if (lang == "PAS" || lang == "FPC") {
-        return new TQsciHighlighter<QsciLexerPascal>(P_INFO, P_PARENT);
-    }
-    if (lang == "CPP") {
-        return new TCppHighlighter(P_INFO, P_PARENT);
-    }
-    if (lang == "JAVA") {
-        return new TQsciHighlighter<QsciLexerJava>(P_INFO, P_PARENT);
-    }
-    if (lang == "PERL") {
-        return new TQsciHighlighter<QsciLexerPerl>(P_INFO, P_PARENT);
-    }
-    if (lang == "HTML" || lang == "PHP") {
-        return new THypertextHighlighter<QsciLexerHTML>(P_INFO, P_PARENT);
-    }
-    if (lang == "XML") {
-        return new THypertextHighlighter<QsciLexerXML>(P_INFO, P_PARENT);
-    }
-    if (lang == "LFM") {
-        return new TLfmLexer(P_PARENT);
-    }
-    if (lang == "SH") {
-        return new TQsciHighlighter<QsciLexerBash>(P_INFO, P_PARENT);
-    }
-    if (lang == "CSS") {
-        return new TQsciHighlighter<QsciLexerCSS>(P_INFO, P_PARENT);
-    }
-    if (lang == "TEX") {
-        return new TScintillaHighlighter(P_INFO, "latex", LatexStyleDefaults(), nullptr, P_PARENT);
-    }
-    if (lang == "SQL") {
-        return new TQsciHighlighter<QsciLexerSQL>(P_INFO, P_PARENT);
-    }
-    if (lang == "PYTHON") {
-        return new TQsciHighlighter<QsciLexerPython>(P_INFO, P_PARENT);
-    }
-    if (lang == "BAS") {
-        return new TScintillaHighlighter(P_INFO, "vb", VbStyleDefaults(), VbKeywords(), P_PARENT);
-    }
-    return new TAnyLexer(P_PARENT);
-}
-
 } // namespace
 
-bool VareHighlighter::SetAttribute(const std::string& P_SANAME, const TQXAttri& P_ATTRI) {
+bool VareHighlighter::SetAttribute(TQXAttri TQXLangOptions::*P_LPATTRI, const TQXAttri& P_ATTRI) {
     for (const TAttriStyles& a : PVT_info.attributes) {
-        if (P_SANAME != a.saAttri) {
+        if (P_LPATTRI != a.lpAttri) {
             continue;
         }
         TStyleLook look;
@@ -204,7 +132,8 @@ void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
 }
 
 void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUAGE) {
-    const THighlighterInfo& info = InfoOf(P_SALANGUAGE);
+    // The choice is exact and case-sensitive: "cpp" is not "CPP".
+    const THighlighterInfo& info = HighlighterOf(iLanguageIndex(P_SALANGUAGE, true));
     VareHighlighter* current = CurrentHighlighter(P_EDITOR);
     if (current != nullptr && &current->Info() == &info) {
         return;
@@ -218,7 +147,7 @@ void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUA
         }
     }
     if (h == nullptr) {
-        h = CreateHighlighter(info, &P_EDITOR);
+        h = info.Create(info, &P_EDITOR);
         h->Lexer().setObjectName(name);
         // A new highlighter starts with the look the editor settings last gave the editor.
         const QVariant font = P_EDITOR.property("vareFont");
@@ -241,8 +170,4 @@ void InstallHighlighter(VareEditor& editor, const std::string& languageName) {
 
 VareHighlighter* CurrentHighlighter(QsciScintilla& P_EDITOR) {
     return dynamic_cast<VareHighlighter*>(P_EDITOR.lexer());
-}
-
-std::span<const THighlighterInfo* const> AllHighlighterInfos() {
-    return kInfos;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/highlighters/highlighters.h"
+#include "settings/lang_options.h"
 
 #include <QColor>
 #include <QFont>
@@ -15,25 +16,37 @@
 #include <span>
 #include <string>
 
+class QObject;
 class QsciLexer;
 class QsciScintilla;
 class VareHighlighter;
-class TQXAttri;
+struct THighlighterInfo;
 
-// One settings attribute and the lexer styles that show it.
+// One attribute of the language settings and the lexer styles that show it.
 struct TAttriStyles {
-    const char* saAttri;
+    TQXAttri TQXLangOptions::*lpAttri;
     std::span<const int> styles;
 };
 
-// The fixed facts of one highlighter: its language, its name in the main window, which styles
-// show each attribute that the language settings copy onto it, and the styles of its lexer
-// that no copied attribute is meant for. Together the two cover every style of the lexer once.
+// Which styles of a lexer show each attribute that the language settings copy onto it, and the
+// styles that no copied attribute is meant for. Together the two cover every style once.
+struct TAttriSet {
+    std::span<const TAttriStyles> attributes;
+    std::span<const int> leftAlone;
+};
+
+// Makes the highlighter object of P_INFO, owned by P_PARENT (its editor).
+using THighlighterFactory = VareHighlighter* (*)(const THighlighterInfo& P_INFO, QObject* P_PARENT);
+
+// The fixed facts of one highlighter: its language (empty for the configurable one), its name
+// in the main window, its attribute set and how to make it. language_table.h holds one per
+// entry of the language table.
 struct THighlighterInfo {
     const char* saLanguage;
     const char* saName;
     std::span<const TAttriStyles> attributes;
     std::span<const int> leftAlone;
+    THighlighterFactory Create;
 };
 
 // The editor-wide part of the look, set by the editor settings.
@@ -57,9 +70,9 @@ public:
     // The file-dialog filter the language settings give the highlighter.
     std::string saDefaultFilter;
 
-    // Gives the styles of attribute P_SANAME the look of P_ATTRI (colours and style flags).
+    // Gives the styles of the attribute P_LPATTRI the look of P_ATTRI (colours and style flags).
     // Returns false when this highlighter shows no such attribute. Call RefreshLook afterwards.
-    bool SetAttribute(const std::string& P_SANAME, const TQXAttri& P_ATTRI);
+    bool SetAttribute(TQXAttri TQXLangOptions::*P_LPATTRI, const TQXAttri& P_ATTRI);
     void SetEditorLook(const TEditorLook& P_LOOK) { PVT_editorLook = P_LOOK; }
     const TEditorLook& EditorLook() const { return PVT_editorLook; }
     // Pushes the look of every style onto the lexer (and so onto the editor). Only colours and
@@ -90,9 +103,6 @@ private:
     // Styles whose look the settings gave; the others keep the lexer's own.
     std::map<int, TStyleLook> PVT_looks;
 };
-
-// The highlighter facts of every kind: the fifteen dedicated ones and SynAnySyn1 (last).
-std::span<const THighlighterInfo* const> AllHighlighterInfos();
 
 // The highlighter attached to P_EDITOR, or nullptr.
 VareHighlighter* CurrentHighlighter(QsciScintilla& P_EDITOR);

@@ -1,7 +1,5 @@
 #include "platform/highlighters/lexers.h"
 
-#include "platform/highlighters/attribute_tables.h"
-
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -46,9 +44,11 @@ TScintillaHighlighter::TScintillaHighlighter(const THighlighterInfo& P_INFO, con
     : TScintillaLexer(P_INFO.saLanguage, P_SALEXER, P_STYLES, P_SAKEYWORDS, false, P_PARENT),
       VareHighlighter(P_INFO) {}
 
-TLfmLexer::TLfmLexer(QObject* P_PARENT) : TScannedLexer(gSynLFMSyn1, kLfmStyles, P_PARENT) {}
+TLfmLexer::TLfmLexer(const THighlighterInfo& P_INFO, QObject* P_PARENT)
+    : TScannedLexer(P_INFO, kLfmStyles, P_PARENT) {}
 
-TAnyLexer::TAnyLexer(QObject* P_PARENT) : TScannedLexer(gSynAnySyn1, kAnyStyles, P_PARENT) {}
+TAnyLexer::TAnyLexer(const THighlighterInfo& P_INFO, QObject* P_PARENT)
+    : TScannedLexer(P_INFO, kAnyStyles, P_PARENT) {}
 
 void TAnyLexer::Configure(const TAnySynConfig& P_CONFIG) {
     PVT_scanner.Configure(P_CONFIG);

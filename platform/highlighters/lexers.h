@@ -65,7 +65,7 @@ class TLfmLexer : public TScannedLexer {
     Q_OBJECT
 
 public:
-    explicit TLfmLexer(QObject* P_PARENT);
+    TLfmLexer(const THighlighterInfo& P_INFO, QObject* P_PARENT);
     const char* language() const override { return "LFM"; }
 
 protected:
@@ -80,7 +80,7 @@ class TAnyLexer : public TScannedLexer {
     Q_OBJECT
 
 public:
-    explicit TAnyLexer(QObject* P_PARENT);
+    TAnyLexer(const THighlighterInfo& P_INFO, QObject* P_PARENT);
     const char* language() const override { return "Any"; }
     // New rules; the document is restyled lazily from the start (what is shown first).
     void Configure(const TAnySynConfig& P_CONFIG);

@@ -1,7 +1,7 @@
 // Files whose bytes are awkward for a text editor go through open and save unchanged.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,12 @@ TEST_P(ByteExact, OpenedAndSavedUneditedTheFileIsUnchanged) {
     EXPECT_EQ(frm.SE->Text(), GetParam().data);
     EXPECT_FALSE(frm.QazVare->FileChanged());
     ASSERT_TRUE(frm.bEditor_FileSave());
-    EXPECT_EQ(saReadFile(path), GetParam().data);
+    EXPECT_EQ(saReadRaw(path), GetParam().data);
     // Saved under another extension, the moved text is still the same bytes.
     script.FileAnswers = {scratch.File("copy.cpp")};
     ASSERT_TRUE(frm.bEditor_FileSaveAs());
     EXPECT_EQ(frm.SE, frm.SECPP);
-    EXPECT_EQ(saReadFile(scratch.File("copy.cpp")), GetParam().data);
+    EXPECT_EQ(saReadRaw(scratch.File("copy.cpp")), GetParam().data);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,9 +1,9 @@
 // The document commands and their save questions.
 #include "app/dialogs/frmyesno.h"
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -74,7 +74,7 @@ TEST_F(Documents, NewOnModifiedNamedYesSavesToItsFileFirst) {
     TypeText(frm, "new ");
     script.YesNoAnswers = {1};
     EXPECT_TRUE(frm.bEditor_FileNew());
-    EXPECT_EQ(saReadFile(path), "new old");
+    EXPECT_EQ(saReadRaw(path), "new old");
     EXPECT_EQ(frm.SE->Text(), "");
 }
 
@@ -219,7 +219,7 @@ TEST_F(Documents, SaveOfANamedDocumentWritesItsBytesAndClearsModified) {
     TypeText(frm, "z");
     EXPECT_TRUE(frm.mnuFile_Save->isEnabled());
     EXPECT_TRUE(frm.Editor_Save());
-    EXPECT_EQ(saReadFile(path), "za\r\nb\n");
+    EXPECT_EQ(saReadRaw(path), "za\r\nb\n");
     EXPECT_FALSE(frm.QazVare->FileChanged());
     EXPECT_FALSE(frm.mnuFile_Save->isEnabled());
     EXPECT_EQ(frm.windowTitle(), "s.txt");
@@ -229,7 +229,7 @@ TEST_F(Documents, SaveOfAnUnnamedDocumentRunsSaveAs) {
     TypeText(frm, "hello");
     script.FileAnswers = {scratch.File("out.cpp")};
     EXPECT_TRUE(frm.Editor_Save());
-    EXPECT_EQ(saReadFile(scratch.File("out.cpp")), "hello");
+    EXPECT_EQ(saReadRaw(scratch.File("out.cpp")), "hello");
     // The new extension moved the text into the C++ editor, unmodified.
     EXPECT_EQ(frm.SE, frm.SECPP);
     EXPECT_EQ(frm.SE->Text(), "hello");
@@ -254,7 +254,7 @@ TEST_P(SaveAsOverwrite, OnlyYesReplacesTheExistingFile) {
     ASSERT_EQ(script.Seen.size(), 1u);
     EXPECT_EQ(script.Seen[0].saCaption, "File exists. Overwrite?");
     EXPECT_EQ(script.Seen[0].saText, target + " exists. Overwrite?");
-    EXPECT_EQ(saReadFile(target), GetParam().saved ? "new text" : "precious");
+    EXPECT_EQ(saReadRaw(target), GetParam().saved ? "new text" : "precious");
     EXPECT_EQ(frm.QazVare->FileChanged(), !GetParam().saved);
     EXPECT_EQ(frm.QazVare->saFileName, GetParam().saved ? target : "");
 }
@@ -270,7 +270,7 @@ TEST_F(Documents, NewStopsWhenItsSaveAsIsRefusedTheOverwrite) {
     script.FileAnswers = {target};
     EXPECT_FALSE(frm.bEditor_FileNew());
     EXPECT_EQ(frm.SE->Text(), "draft");
-    EXPECT_EQ(saReadFile(target), "precious");
+    EXPECT_EQ(saReadRaw(target), "precious");
 }
 
 TEST_F(Documents, FailedSaveKeepsTheDocumentModifiedAndSaysWhy) {

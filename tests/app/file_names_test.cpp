@@ -1,8 +1,8 @@
 // File names that are not valid text (here Latin-1 "café.txt" with its single byte 0xE9) open
 // and save like any other, from the command line and through the real file dialogs.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -102,7 +102,7 @@ TEST(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
     ASSERT_EQ(script.Seen.size(), 1u);
     EXPECT_EQ(script.Seen[0].saCaption, "File exists. Overwrite?");
     EXPECT_EQ(frm.QazVare->saFileName, path);
-    EXPECT_EQ(saReadFile(path), "salut, bonjour\n");
+    EXPECT_EQ(saReadRaw(path), "salut, bonjour\n");
     // Saved over the same file, not beside it under a mangled name.
     EXPECT_EQ(NamesIn(folder), (std::set<std::string>{gsaLatin1Name, "other.txt"}));
 }

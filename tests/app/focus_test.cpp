@@ -1,8 +1,8 @@
 // The keyboard focus follows the current editor: whatever command changes the editor that
 // shows the document, the user's next keystrokes land in that editor, and in no hidden one.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +53,7 @@ TEST_P(FocusFollowsTheEditor, TypingLandsInTheEditorThatShowsTheDocument) {
     // And Save writes what the user sees.
     if (!frm.QazVare->saFileName.empty()) {
         PressKey(frm, Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(saReadFile(frm.QazVare->saFileName), frm.SE->Text());
+        EXPECT_EQ(saReadRaw(frm.QazVare->saFileName), frm.SE->Text());
         EXPECT_FALSE(frm.QazVare->FileChanged());
     }
 }
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     TypeText(frm, "first ");
                                     script.FileAnswers = {scratch.File("a.py")};
                                     PressKey(frm, Qt::Key_S, Qt::ControlModifier);
-                                    ASSERT_EQ(saReadFile(scratch.File("a.py")), "first ");
+                                    ASSERT_EQ(saReadRaw(scratch.File("a.py")), "first ");
                                 },
                                 "SEPY"},
                       FocusCase{"OpenCppThenNew",

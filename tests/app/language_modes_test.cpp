@@ -1,8 +1,8 @@
 // The language and editor a document gets, and what moves with the text between editors.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
+#include "tests/support/app/app_support.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Files that cannot be read: what becomes of the document, its name and the window's caption.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -53,7 +53,7 @@ TEST_F(OpenFailure, ReadFailingPartWayLeavesAnUnnamedEmptyDocumentThatCannotOver
     EXPECT_FALSE(frm.Editor_Save());
     ASSERT_EQ(script.FileRequests.size(), 3u);
     EXPECT_TRUE(script.FileRequests[2].bSave);
-    EXPECT_EQ(saReadFile(path), "int x;\n");
+    EXPECT_EQ(saReadRaw(path), "int x;\n");
 }
 
 // Failures that never touch the document: it keeps its text, name, caption, editor and
@@ -93,7 +93,7 @@ TEST_P(OpenFailureKeepsTheDocument, ForOpenAndOpenFromSameFolder) {
         EXPECT_TRUE(frm.QazVare->FileChanged());
     }
     ASSERT_TRUE(frm.Editor_Save());
-    EXPECT_EQ(saReadFile(path), "edited int x;\n");
+    EXPECT_EQ(saReadRaw(path), "edited int x;\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 // Printing to a PDF file through the print seam.
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -50,23 +50,23 @@ protected:
 TEST_F(Print, CancelledDialogPrintsNothing) {
     DialogHooks().printDialog = [](QPrinter&) { return false; };
     EXPECT_FALSE(frm.bEditor_Print());
-    EXPECT_TRUE(saReadFile(pdf).empty());
+    EXPECT_TRUE(saReadRaw(pdf).empty());
 }
 
 TEST_F(Print, AShortDocumentFitsOnePage) {
     frm.SE->SetText(Lines(10));
     PrintTo();
-    EXPECT_EQ(iPdfPages(saReadFile(pdf)), 1);
+    EXPECT_EQ(iPdfPages(saReadRaw(pdf)), 1);
 }
 
 TEST_F(Print, ALongDocumentContinuesOnFurtherPages) {
     // A4 in a 10-point font holds well under 200 lines a page.
     frm.SE->SetText(Lines(60));
     PrintTo();
-    const int pages60 = iPdfPages(saReadFile(pdf));
+    const int pages60 = iPdfPages(saReadRaw(pdf));
     frm.SE->SetText(Lines(600));
     PrintTo();
-    const int pages600 = iPdfPages(saReadFile(pdf));
+    const int pages600 = iPdfPages(saReadRaw(pdf));
     EXPECT_GE(pages60, 1);
     EXPECT_GE(pages600, 4);
     // Ten times the lines, about ten times the pages: none are lost or wasted.

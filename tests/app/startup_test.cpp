@@ -1,10 +1,10 @@
 // The window right after start-up, with and without a document on the command line.
 #include "app/dialogs/frmyesno.h"
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
+#include "tests/support/app/app_support.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The window's composition: menus, popup menu, toolbar, layout, and the exit sequence.
 #include "app/window/form_layout.h"
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
+#include "tests/support/app/app_support.h"
 
 #include <QLabel>
 #include <QMenu>

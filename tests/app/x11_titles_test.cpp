@@ -2,8 +2,8 @@
 // name to every title; the offscreen platform does not, so these tests run under Xvfb.
 #include "app/dialogs/frmyesno.h"
 #include "app/window/frmeditor.h"
-#include "app_support.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

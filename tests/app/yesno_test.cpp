@@ -1,5 +1,5 @@
 #include "app/dialogs/frmyesno.h"
-#include "app_support.h"
+#include "tests/support/app/app_support.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 # check_layers.sh ROOT QTCORE_INCLUDE_DIR
 # Each layer includes only the layers below it: foundation → settings → features → platform → app.
 # Under tests/, a folder named after a layer is held to that layer's rule (tests/support to
-# foundation's). Program code below platform includes QtCore headers at most. Prints one line per fault
+# foundation's, except tests/support/app, the main-window tests' support, to app's). Program code below platform includes QtCore headers at most. Prints one line per fault
 # and exits 1 when there is any.
 set -u
 root=$1
@@ -51,6 +51,7 @@ while IFS= read -r -d '' file; do
     file=${file#./}
     case $file in
         tests/layers/*) continue ;;
+        tests/support/app/*) rank=$(rank_of app) ;;
         tests/support/*) rank=0 ;;
         tests/*) rank=$(rank_of "$(cut -d/ -f2 <<< "$file")") ;;
         *) rank=$(rank_of "${file%%/*}") ;;

@@ -14,7 +14,8 @@ expected='app/bad_test_include.cpp includes tests/support/temp_dir.h: program co
 features/widget.cpp includes <QWidget>: features uses QtCore at most
 foundation/up.h includes settings/attri.h: foundation is below settings
 platform/app_include.cpp includes app/window/frmeditor.h: platform is below app
-tests/settings/reaches_up.cpp includes features/documents/qazvare.h: settings is below features'
+tests/settings/reaches_up.cpp includes features/documents/qazvare.h: settings is below features
+tests/support/reaches_app.cpp includes app/window/frmeditor.h: foundation is below app'
 actual=$("$here/check_layers.sh" "$here/fixture" "$qtcore")
 status=$?
 if [[ $status -ne 1 || $actual != "$expected" ]]; then

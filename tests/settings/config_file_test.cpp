@@ -81,8 +81,10 @@ TEST(ConfigFile, EveryStoredFieldSurvivesASaveAndALoad) {
     TQXEditorOptions E;
     int i = 0;
     Scramble(E, GlobalKeys(), u4AllLanguages, i);
-    std::vector<std::string> names(std::begin(gBuiltInLanguageNames),
-                                   std::end(gBuiltInLanguageNames));
+    std::vector<std::string> names;
+    for (int l = 0; l < giAnyEditor; ++l) {
+        names.emplace_back(gLanguages[static_cast<size_t>(l)].saName);
+    }
     names.push_back("MINE");
     for (const std::string& saName : names) {
         E.ExtXDL.AppendItem_saName_N_saValue(saName, "x" + saName);
@@ -164,7 +166,7 @@ TEST(ConfigFile, FiveMegabyteWordListSurvivesASaveAndALoad) {
 }
 
 TEST(ConfigFile, ReadInChunksOfAnySizeGivesTheSameTree) {
-    const std::string saText = saReadFile(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
+    const std::string saText = saReadRaw(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
     ASSERT_FALSE(saText.empty());
     TQXEditorOptions whole;
     {
@@ -220,7 +222,7 @@ TEST(ConfigFile, UnopenableFileIsReported) {
     }
     ScratchDir dir;
     const std::string saPath = dir.File("locked.cfg");
-    WriteFile(saPath, "global.TabWidth=4\n");
+    WriteRaw(saPath, "global.TabWidth=4\n");
     std::filesystem::permissions(saPath, std::filesystem::perms::none);
     TQXEditorOptions E;
     CapturedMessages shown;
@@ -245,7 +247,7 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
     ScratchDir dir;
     const std::string saPath = dir.File("dideduravir.cfg");
     const std::string saPrevious = "global.TabWidth=3\r\n";
-    WriteFile(saPath, saPrevious);
+    WriteRaw(saPath, saPrevious);
     TQXEditorOptions E;
     E.LoadDefaults();
     CapturedMessages shown;
@@ -264,7 +266,7 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
     ASSERT_EQ(shown.Messages.size(), 1u);
     EXPECT_TRUE(shown.Messages[0].saText.starts_with(kSaveFailed + "101 101 "))
         << shown.Messages[0].saText;
-    EXPECT_EQ(saReadFile(saPath), saPrevious);
+    EXPECT_EQ(saReadRaw(saPath), saPrevious);
     size_t iFiles = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path)) {
         ++iFiles;
@@ -275,11 +277,11 @@ TEST(ConfigFile, FailedSaveLeavesThePreviousFileIntact) {
 TEST(ConfigFile, SaveReplacesAnExistingFile) {
     ScratchDir dir;
     const std::string saPath = dir.File("dideduravir.cfg");
-    WriteFile(saPath, std::string(200000, 'x'));
+    WriteRaw(saPath, std::string(200000, 'x'));
     TQXEditorOptions E;
     E.LoadDefaults();
     ASSERT_TRUE(E.bSaveEditorOptionsToFile(nullptr, saPath));
-    EXPECT_EQ(saReadFile(saPath), saEditorOptionsText(E));
+    EXPECT_EQ(saReadRaw(saPath), saEditorOptionsText(E));
 }
 
 TEST(ConfigFile, OnlyLinesBeyondTheLimitsAreSkippedAndTheUserIsTold) {
@@ -290,7 +292,7 @@ TEST(ConfigFile, OnlyLinesBeyondTheLimitsAreSkippedAndTheUserIsTold) {
         saWords += "a ";
     }
     const size_t iTooLong = TQXConfigLimits().iMaxLineBytes;
-    WriteFile(saPath, "global.TabWidth=5\nlang.X.Keywords=" + saWords +
+    WriteRaw(saPath, "global.TabWidth=5\nlang.X.Keywords=" + saWords +
                           "\nglobal.Font.Name=" + std::string(3 << 20, 'm') +
                           "\nglobal.BlockIndent=6\nglobal.Font.Name=" + std::string(iTooLong, 'n') +
                           "\nglobal.ExtraLineSpacing=7\n");
@@ -346,7 +348,7 @@ TEST(ConfigFile, BinaryJunkIsReadWithoutHarm) {
     for (char& ch : saJunk) {
         ch = static_cast<char>(random());
     }
-    WriteFile(saPath, saJunk + "\nglobal.TabWidth=4\n" + saJunk);
+    WriteRaw(saPath, saJunk + "\nglobal.TabWidth=4\n" + saJunk);
     TQXEditorOptions E;
     CapturedMessages shown;
     EXPECT_TRUE(E.bLoadEditorOptionsFromFile(nullptr, saPath));

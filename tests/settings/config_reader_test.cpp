@@ -20,7 +20,7 @@ class ReaderGrammar : public ::testing::TestWithParam<GrammarCase> {};
 TEST_P(ReaderGrammar, Reads) {
     ScratchDir dir;
     const std::string saPath = dir.File("dideduravir.cfg");
-    WriteFile(saPath, GetParam().saFile);
+    WriteRaw(saPath, GetParam().saFile);
     TQXEditorOptions E;
     CapturedMessages shown;
     ASSERT_TRUE(E.bLoadEditorOptionsFromFile(nullptr, saPath));
@@ -228,7 +228,7 @@ TEST_P(ReaderBooleans, ReadLikeBVal) {
     ScratchDir dir;
     const std::string saPath = dir.File("c.cfg");
     const std::string saValue = GetParam().saValue;
-    WriteFile(saPath, "global.Options.AutoIndent=" + saValue +
+    WriteRaw(saPath, "global.Options.AutoIndent=" + saValue +
                           "\nglobal.Options.AltSetsColumnMode=" + saValue + "\n");
     TQXEditorOptions E;
     ASSERT_TRUE(E.bLoadEditorOptionsFromFile(nullptr, saPath));

@@ -128,7 +128,7 @@ TEST(Defaults, LeavesTheOneTimeFlagsAndAppendsToFilledLists) {
 TEST(Defaults, WrittenFileMatchesTheExpectedFileLineByLine) {
     TQXEditorOptions E;
     E.LoadDefaults();
-    const std::string saExpected = saReadFile(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
+    const std::string saExpected = saReadRaw(VESKO_TEST_DATA "/settings/expected_defaults.cfg");
     ASSERT_FALSE(saExpected.empty());
     const std::vector<std::string> expected = SplitLines(saExpected);
     const std::vector<std::string> actual = SplitLines(saEditorOptionsText(E));

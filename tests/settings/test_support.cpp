@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -20,18 +19,6 @@ ScratchDir::~ScratchDir() {
     std::filesystem::permissions(Path, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ec);
     std::filesystem::remove_all(Path, ec);
-}
-
-std::string saReadFile(const std::string& P_SAPATH) {
-    std::ifstream in(P_SAPATH, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void WriteFile(const std::string& P_SAPATH, const std::string& P_SADATA) {
-    std::ofstream out(P_SAPATH, std::ios::binary | std::ios::trunc);
-    out << P_SADATA;
 }
 
 std::vector<std::string> SplitLines(const std::string& P_SATEXT) {
@@ -198,8 +185,8 @@ std::string saDump(const TQXEditorOptions& E, bool P_BWITHUIDS) {
                                  std::to_string(b.GlyphsVisible) + " " +
                                  std::to_string(b.LeftMargin) + " " + std::to_string(b.XOffset));
     const TQXBorderSpacing& s = E.BorderSpacing;
-    for (int32_t i : {s.Around, s.Bottom, s.CellAlignHorizontal, s.CellAlignVertical, s.InnerBorder,
-                      s.Left, s.Right, s.Top}) {
+    for (int32_t i : {s.Around, s.Bottom, int32_t(s.CellAlignHorizontal),
+                      int32_t(s.CellAlignVertical), s.InnerBorder, s.Left, s.Right, s.Top}) {
         D.Put("BorderSpacing", i);
     }
     D.Put("BorderStyle", E.BorderStyle);
@@ -211,7 +198,8 @@ std::string saDump(const TQXEditorOptions& E, bool P_BWITHUIDS) {
     D.Put("ExtraLineSpacing", E.ExtraLineSpacing);
     D.Attri("FoldedCodeColor", E.FoldedCodeColor);
     const TQXFont& f = E.Font;
-    for (int32_t i : {f.CharSet, f.Color, f.Height, f.Orientation, f.Pitch, f.Quality, f.Size}) {
+    for (int32_t i : {int32_t(f.CharSet), f.Color, f.Height, f.Orientation, int32_t(f.Pitch),
+                      int32_t(f.Quality), f.Size}) {
         D.Put("Font", i);
     }
     D.Put("Font.Name", f.Name);

@@ -4,6 +4,7 @@
 
 #include "settings/editor_options.h"
 #include "settings/messages.h"
+#include "tests/support/files.h"
 
 #include <filesystem>
 #include <string>
@@ -18,8 +19,6 @@ public:
     std::filesystem::path Path;
 };
 
-std::string saReadFile(const std::string& P_SAPATH);
-void WriteFile(const std::string& P_SAPATH, const std::string& P_SADATA);
 std::vector<std::string> SplitLines(const std::string& P_SATEXT);
 
 // Catches what the settings code shows while the object lives.

@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <linux/fs.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -42,21 +40,6 @@ std::vector<std::string> ScratchIn(const std::string& P_SAFOLDER) {
     }
     closedir(pDir);
     return aNames;
-}
-
-std::string saReadRaw(const std::string& P_SAPATH) {
-    std::ifstream in(P_SAPATH, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteRaw(const std::string& P_SAPATH, const std::string& P_SADATA) {
-    std::ofstream out(P_SAPATH, std::ios::binary | std::ios::trunc);
-    out.write(P_SADATA.data(), static_cast<std::streamsize>(P_SADATA.size()));
-    if (!out.flush()) {
-        throw std::runtime_error("cannot write " + P_SAPATH);
-    }
 }
 
 bool bSetImmutable(const std::string& P_SAPATH, bool P_BON) {

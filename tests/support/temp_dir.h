@@ -2,6 +2,8 @@
 // under test.
 #pragma once
 
+#include "tests/support/files.h"
+
 #include <string>
 #include <vector>
 
@@ -22,8 +24,6 @@ private:
 
 // Names in a folder that look like leftovers of a save (temporary or backup files).
 std::vector<std::string> ScratchIn(const std::string& P_SAFOLDER);
-std::string saReadRaw(const std::string& P_SAPATH);
-void WriteRaw(const std::string& P_SAPATH, const std::string& P_SADATA);
 // Sets or clears the immutable attribute; false when the file system or user cannot.
 bool bSetImmutable(const std::string& P_SAPATH, bool P_BON);
 // Removes a tree through descriptors, so paths of any length go.

@@ -56,7 +56,14 @@ void SearchWindow::TogglePane() {
 void SearchWindow::Type(const std::string& P_SA) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    QTest::keyClicks(focus, QString::fromUtf8(P_SA.data(), static_cast<qsizetype>(P_SA.size())));
+    for (const QChar c : QString::fromUtf8(P_SA.data(), static_cast<qsizetype>(P_SA.size()))) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(focus, c.toLatin1());
+        } else {
+            // A key of another layout: the event carries the character it types.
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(c), {});
+        }
+    }
 }
 
 void SearchWindow::Key(int P_IKEY, Qt::KeyboardModifiers P_MODS) {

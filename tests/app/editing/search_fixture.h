@@ -4,7 +4,7 @@
 #include "app/editing/search_replace.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/app/app_support.h"
+#include "tests/support/app/app_support.h"
 
 #include <gtest/gtest.h>
 #include <string>

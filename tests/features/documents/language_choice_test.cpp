@@ -80,3 +80,63 @@ TEST(LanguageEditor, ChoiceIsCaseSensitive) {
 }
 
 } // namespace
+
+namespace {
+
+struct ChoiceCase {
+    const char* defaultLang;
+    const char* file;
+    bool debug;
+    const char* lang;
+    const char* ext;
+    bool extFound;
+    bool forced;
+};
+
+class ChooseLanguageTable : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChooseLanguageTable, DefaultThenExtension) {
+    const ChoiceCase& c = GetParam();
+    TQXEditorOptions options;
+    options.saDefaultLang = c.defaultLang;
+    options.ExtXDL.AppendItem_saName_N_saValue("CPP", "cpp");
+    options.ExtXDL.AppendItem_saName_N_saValue("PAS", "pas");
+    options.ExtXDL.AppendItem_saName_N_saValue("FPC", "pas");
+    const TLanguageChoice got = ChooseLanguage(options, c.file, c.debug);
+    EXPECT_EQ(got.saLanguage, c.lang);
+    EXPECT_EQ(got.saExt, c.ext);
+    EXPECT_EQ(got.bExtFound, c.extFound);
+    EXPECT_EQ(got.bForcedDefault, c.forced);
+    EXPECT_EQ(got.saDefault, c.forced ? std::string("TEXT") : std::string(c.defaultLang));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChooseLanguageTable,
+    ::testing::Values(
+        // An unnamed document takes the default; a blank default is "TEXT" only when debugging.
+        ChoiceCase{"FPC", "", false, "FPC", "", false, false},
+        ChoiceCase{"", "", true, "TEXT", "", false, true},
+        ChoiceCase{"  ", "", false, "  ", "", false, false},
+        // The extension wins over the default, in any letter case; the first map item counts.
+        ChoiceCase{"FPC", "/d/a.Cpp", false, "CPP", "CPP", true, false},
+        ChoiceCase{" ", "/d/a.cpp", true, "CPP", "CPP", true, true},
+        ChoiceCase{"CPP", "/d/unit.pas", false, "PAS", "PAS", true, false},
+        // No extension, or one the map does not know, keeps the default.
+        ChoiceCase{"TEXT", "/d.cpp/Makefile", true, "TEXT", "", false, false},
+        ChoiceCase{"", "/d/x.unknown", true, "TEXT", "UNKNOWN", false, true},
+        ChoiceCase{"", "/d/x.", false, "", "", false, false}));
+
+TEST(ChooseLanguage, PicksTheEditorOfTheLanguageTable) {
+    TQXEditorOptions options;
+    options.LoadDefaults();
+    for (int i = 0; i < giAnyEditor; ++i) {
+        const std::string name(gLanguages[static_cast<size_t>(i)].saName);
+        options.ExtXDL.DeleteAll();
+        options.ExtXDL.AppendItem_saName_N_saValue(name, "e" + std::to_string(i));
+        const TLanguageChoice got = ChooseLanguage(options, "f.E" + std::to_string(i), false);
+        EXPECT_EQ(got.saLanguage, name);
+        EXPECT_EQ(iLanguageEditorIndex(got.saLanguage), i) << name;
+    }
+}
+
+} // namespace

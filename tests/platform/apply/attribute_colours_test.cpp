@@ -5,8 +5,10 @@
 #include "platform/apply/colors.h"
 #include "platform/editor/vare_editor.h"
 #include "platform/highlighters/highlighter.h"
+#include "platform/highlighters/language_table.h"
 #include "settings/editor_options.h"
 #include "tests/platform/apply/control_reading.h"
+#include "tests/platform/lang_attri_name.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,7 +51,7 @@ TEST_F(AttributeColoursTest, NoColourIsTheEditorsTextColourAndBackground) {
         for (const THighlighterInfo* info : AllHighlighterInfos()) {
             TQXLangOptions& lang = LangOf(*info);
             for (const TAttriStyles& a : info->attributes) {
-                TQXAttri& attri = *LangAttri(lang, a.saAttri);
+                TQXAttri& attri = (lang.*a.lpAttri);
                 if (bAllWithout) {
                     attri.Foreground = clNoColor;
                     attri.Background = clNoColor;
@@ -57,14 +59,14 @@ TEST_F(AttributeColoursTest, NoColourIsTheEditorsTextColourAndBackground) {
             }
             auto ed = EditorWith(*info, lang);
             for (const TAttriStyles& a : info->attributes) {
-                const TQXAttri& attri = *LangAttri(lang, a.saAttri);
+                const TQXAttri& attri = (lang.*a.lpAttri);
                 const QColor fg = ColorToQColor(attri.Foreground);
                 const QColor bg = ColorToQColor(attri.Background);
                 for (int s : a.styles) {
                     EXPECT_EQ(StyleFore(*ed, s), fg.isValid() ? fg : QColor(Qt::white))
-                        << info->saName << " " << a.saAttri << " style " << s;
+                        << info->saName << " " << saLangAttriName(a.lpAttri) << " style " << s;
                     EXPECT_EQ(StyleBack(*ed, s), bg.isValid() ? bg : QColor(Qt::black))
-                        << info->saName << " " << a.saAttri << " style " << s;
+                        << info->saName << " " << saLangAttriName(a.lpAttri) << " style " << s;
                 }
             }
         }
@@ -78,17 +80,17 @@ TEST_F(AttributeColoursTest, EachStyleShowsExactlyItsAttribute) {
         std::set<QRgb> given;
         int32_t next = 0x0A0B01;
         for (const TAttriStyles& a : info->attributes) {
-            TQXAttri& attri = *LangAttri(lang, a.saAttri);
+            TQXAttri& attri = (lang.*a.lpAttri);
             attri.Foreground = next;
             given.insert(ColorToQColor(next).rgb());
             next += 0x000102;
         }
         auto ed = EditorWith(*info, lang);
         for (const TAttriStyles& a : info->attributes) {
-            const QColor want = ColorToQColor(LangAttri(lang, a.saAttri)->Foreground);
+            const QColor want = ColorToQColor((lang.*a.lpAttri).Foreground);
             for (int s : a.styles) {
                 EXPECT_EQ(StyleFore(*ed, s), want)
-                    << info->saName << " " << a.saAttri << " style " << s;
+                    << info->saName << " " << saLangAttriName(a.lpAttri) << " style " << s;
             }
         }
         for (int s : info->leftAlone) {

@@ -3,6 +3,7 @@
 // same styles for LF and CRLF line breaks.
 #include "platform/apply/apply_settings.h"
 #include "platform/highlighters/highlighter.h"
+#include "platform/highlighters/language_table.h"
 #include "settings/editor_options.h"
 #include "tests/platform/highlighters/samples.h"
 #include "tests/platform/highlighters/style_dump.h"

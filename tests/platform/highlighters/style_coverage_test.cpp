@@ -1,8 +1,10 @@
 // Every style of every highlighter's lexer is classed exactly once: shown by one attribute of
 // the language settings, or deliberately left with the lexer's look.
 #include "platform/highlighters/highlighter.h"
+#include "platform/highlighters/language_table.h"
 #include "tests/platform/highlighters/samples.h"
 #include "tests/platform/highlighters/style_dump.h"
+#include "tests/platform/lang_attri_name.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -20,7 +22,7 @@ std::map<int, std::vector<std::string>> Classes(const THighlighterInfo& P_INFO) 
     std::map<int, std::vector<std::string>> classes;
     for (const TAttriStyles& a : P_INFO.attributes) {
         for (int s : a.styles) {
-            classes[s].push_back(a.saAttri);
+            classes[s].push_back(saLangAttriName(a.lpAttri));
         }
     }
     for (int s : P_INFO.leftAlone) {

@@ -1,8 +1,6 @@
-#include "app_support.h"
+#include "tests/support/app/dialog_script.h"
 
 #include "app/dialogs/frmyesno.h"
-#include "app/window/frmeditor.h"
-#include "platform/editor/vare_editor.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,9 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -70,57 +66,4 @@ DialogScript::~DialogScript() {
     EXPECT_TRUE(YesNoAnswers.empty()) << "a scripted answer was not asked for";
     EXPECT_TRUE(FileAnswers.empty()) << "a scripted file answer was not asked for";
     DialogHooks() = TDialogHooks{};
-}
-
-Scratch::Scratch() : PVT_OldConfigHome(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", PVT_Dir.path().toLocal8Bit() + "/config");
-}
-
-Scratch::~Scratch() {
-    qputenv("XDG_CONFIG_HOME", PVT_OldConfigHome);
-}
-
-std::string Scratch::File(const std::string& P_SANAME) const {
-    return PVT_Dir.path().toStdString() + "/" + P_SANAME;
-}
-
-std::string Scratch::Write(const std::string& P_SANAME, const std::string& P_SADATA) const {
-    const std::string path = File(P_SANAME);
-    std::ofstream(path, std::ios::binary) << P_SADATA;
-    return path;
-}
-
-std::string saReadFile(const std::string& P_SAPATH) {
-    std::ifstream in(P_SAPATH, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string saCurrentEditorName(const TfrmEditor& P_FRM) {
-    return P_FRM.SE->objectName().toStdString();
-}
-
-void ShowActive(TfrmEditor& P_FRM) {
-    if (!P_FRM.isVisible()) {
-        P_FRM.show();
-    }
-    if (!P_FRM.isActiveWindow()) {
-        P_FRM.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&P_FRM));
-    }
-}
-
-void TypeText(TfrmEditor& P_FRM, const std::string& P_SA) {
-    ShowActive(P_FRM);
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
-    QTest::keyClicks(focus, QString::fromLatin1(P_SA.data(), static_cast<qsizetype>(P_SA.size())));
-}
-
-void PressKey(TfrmEditor& P_FRM, int P_IKEY, Qt::KeyboardModifiers P_MODIFIERS) {
-    ShowActive(P_FRM);
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "no widget has the keyboard focus";
-    QTest::keyClick(focus, static_cast<Qt::Key>(P_IKEY), P_MODIFIERS);
 }

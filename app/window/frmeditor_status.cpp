@@ -1,0 +1,59 @@
+// The two rows of status labels in the top strip, and the progress bar that covers them while a
+// large document loads.
+#include "app/window/frmeditor.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+void TfrmEditor::PVT_BuildStatusLabels() {
+    struct TStatus {
+        const char* caption;
+        int captionLeft;
+        QLabel** value;
+        const char* valueName;
+        int valueLeft;
+        int top;
+    };
+    // Each caption is right-aligned against its value label.
+    const TStatus items[] = {
+        {"SelLen:", 544, &lblsellenvalue, "lblsellenvalue", 609, 0},
+        {"Shift State:", 684, &lblShiftStateValue, "lblShiftStateValue", 752, 0},
+        {"Selection Mode:", 865, &lblselectionmodevalue, "lblselectionmodevalue", 977, 0},
+        {"ColStartXY:", 1058, &lblcolmodestartxyvalue, "lblcolmodestartxyvalue", 1153, 0},
+        {"Mouse:", 1264, &lblMouseValue, "lblMouseValue", 1345, 0},
+        {"Key:", 1425, &lblKeyValue, "lblKeyValue", 1481, 0},
+        {"SelStart:", 544, &lblSelStartValue, "lblSelStartValue", 608, 16},
+        {"SelEnd:", 684, &lblSelEndValue, "lblSelEndValue", 752, 16},
+        {"Selection Available:", 825, &lblselavailvalue, "lblselavailvalue", 977, 16},
+        {"Col Mode On:", 1052, &lblcolumnmodevalue, "lblcolumnmodevalue", 1153, 16},
+        {"ColEndXY:", 1251, &lblcolmodeendxyvalue, "lblcolmodeendxyvalue", 1345, 16},
+        {"KeyPress:", 1401, &lblKeyPressValue, "lblKeyPressValue", 1481, 16},
+    };
+    QFont small = font();
+    small.setPixelSize(11);
+    for (const TStatus& s : items) {
+        auto* caption = new QLabel(QString::fromLatin1(s.caption), pnlClient);
+        caption->setFont(small);
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(s.captionLeft, s.top, s.valueLeft - s.captionLeft - 4, 16);
+        auto* value = new QLabel(pnlClient);
+        value->setObjectName(QString::fromLatin1(s.valueName));
+        value->setFont(small);
+        value->setGeometry(s.valueLeft, s.top, 72, 16);
+        *s.value = value;
+    }
+}
+
+void TfrmEditor::PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL) {
+    if (!PVT_LoadBar) {
+        // Over the status labels, which say nothing useful while a document loads.
+        PVT_LoadBar = new QProgressBar(pnlClient);
+        PVT_LoadBar->setRange(0, 1000);
+        PVT_LoadBar->setGeometry(560, 4, 400, 22);
+        PVT_LoadBar->setFormat("Loading %p%");
+    }
+    const bool bDone = P_I8DONE >= P_I8TOTAL || P_I8TOTAL <= 0;
+    PVT_LoadBar->setValue(bDone ? 1000 : static_cast<int>(P_I8DONE * 1000 / P_I8TOTAL));
+    PVT_LoadBar->setVisible(!bDone);
+    PVT_LoadBar->raise();
+}
