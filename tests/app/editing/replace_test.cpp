@@ -32,11 +32,7 @@ TEST_P(ReplaceAllFromDialog, ReplacesEachOccurrenceOnceInOneUndoStep) {
     Document(c.text, c.caret);
     OpenReplace();
     EXPECT_EQ(RD().windowTitle().toStdString(), "Search-N-Replace");
-    TypeFields(c.find, c.replace);
-    if (c.up) {
-        Click(RD().rbUp);
-    }
-    Click(RD().btnReplaceAll);
+    ReplaceAllTyped(c.find, c.replace, c.up);
     EXPECT_EQ(Text(), c.expected);
     EXPECT_EQ(script.PlainMessages, std::vector<std::string>{c.message});
     EXPECT_EQ(frm.QazVare->FileChanged(), c.expected != c.text);

@@ -88,3 +88,12 @@ void SearchWindow::Click(QAbstractButton* P_BUTTON) {
     ASSERT_TRUE(P_BUTTON->isVisible());
     QTest::mouseClick(P_BUTTON, Qt::LeftButton);
 }
+
+void SearchWindow::ReplaceAllTyped(const std::string& P_SAFIND, const char* P_SAREPLACE,
+                                   bool P_BUP) {
+    TypeFields(P_SAFIND, P_SAREPLACE);
+    if (P_BUP) {
+        Click(RD().rbUp);
+    }
+    Click(RD().btnReplaceAll);
+}

@@ -36,6 +36,8 @@ protected:
     // typing, as a user does: select all, type, Tab to the next field.
     void TypeFields(const std::string& P_SAFIND, const char* P_SAREPLACE = nullptr);
     void Click(QAbstractButton* P_BUTTON);
+    // In the replace dialog: types both texts, clicks "Up" when P_BUP, then "Replace all".
+    void ReplaceAllTyped(const std::string& P_SAFIND, const char* P_SAREPLACE, bool P_BUP);
     // Waits until P_W is the active window.
     void WaitActive(QWidget& P_W);
     // Back to the editor, as a click into it would (without moving the caret).

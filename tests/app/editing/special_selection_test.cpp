@@ -29,11 +29,7 @@ TEST_P(RangeVariant, ReplaceAllStaysInsideTheSelectionAsItFollowsTheEdits) {
     EXPECT_EQ(RD().windowTitle().toStdString(), "Search-N-Replace");
     EXPECT_TRUE(frm.SearchReplace->bSpecialSNRMode);
     EXPECT_FALSE(frm.SECO->isVisible());
-    TypeFields(c.find, c.replace);
-    if (c.up) {
-        Click(RD().rbUp);
-    }
-    Click(RD().btnReplaceAll);
+    ReplaceAllTyped(c.find, c.replace, c.up);
     EXPECT_EQ(Text(), c.expected);
     EXPECT_EQ(script.PlainMessages, std::vector<std::string>{c.message});
     EXPECT_TRUE(frm.QazVare->FileChanged());
