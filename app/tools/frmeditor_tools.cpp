@@ -1,6 +1,7 @@
 // The Run menu's commands: compile, run, browser preview, user commands, and the
 // compiler-output pane.
 #include "app/dialogs/frmyesno.h"
+#include "app/editing/search_replace.h"
 #include "app/tools/tools.h"
 #include "app/window/frmeditor.h"
 #include "features/commands/command_line.h"
@@ -158,6 +159,9 @@ void TfrmEditor::ExecuteProgram(const std::string& p_Cmd) {
 }
 
 void TfrmEditor::tbCompilerWindowToggleClick() {
+    if (SearchReplace) {
+        SearchReplace->LeavePaneVariant();
+    }
     SECO->setVisible(!SECO->isVisible());
     SECO->ClearAll();
     FormResize();

@@ -4,6 +4,7 @@
 #include "app/beautify/beautify_commands.h"
 #include "app/online/help_commands.h"
 #include "app/tools/tools.h"
+#include "app/editing/search_replace.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 
@@ -73,13 +74,13 @@ std::vector<TCommandRow> BuildTable() {
         {C::ColorHex, gNone, &F::mnuPop_ColorHex, gNone, {}, "", nullptr},
         {C::ColorRGB, gNone, &F::mnuPop_ColorRGB, gNone, {}, "", nullptr},
         {C::Find, &F::mnuVare_Find, gNone, &F::tbFind, {Qt::CTRL | Qt::Key_F}, " (Cntl-F)",
-         nullptr},
+         [](F& f) { f.SearchReplace->Editor_Find(false); }},
         {C::FindPrevious, &F::mnuVare_FindPrevious, gNone, gNone, {Qt::SHIFT | Qt::Key_F3},
-         " (Shift+F3)", nullptr},
+         " (Shift+F3)", [](F& f) { f.SearchReplace->FindPrevious(); }},
         {C::FindNext, &F::mnuVare_FindNext, gNone, gNone, {QKeyCombination(Qt::Key_F3)}, " (F3)",
-         nullptr},
+         [](F& f) { f.SearchReplace->FindNext(); }},
         {C::Replace, &F::mnuVare_Replace, gNone, gNone, {Qt::CTRL | Qt::Key_H}, " (Cntl+H)",
-         nullptr},
+         [](F& f) { f.SearchReplace->Editor_Replace(); }},
         {C::GotoLine, &F::mnuVare_GotoLine, &F::mnuPop_GotoLine, gNone, {Qt::CTRL | Qt::Key_G},
          " (Cntl+G)", nullptr},
         {C::InsertFile, &F::mnuVare_InsertFile, gNone, gNone, {Qt::CTRL | Qt::Key_I}, " (Cntl+I)",

@@ -4,6 +4,7 @@
 #include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
 #include "app/tools/tools.h"
+#include "app/editing/search_replace.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -69,6 +70,7 @@ void TfrmEditor::Editor_Init() {
     ColumnModeOff();
     SE = SEANY;
     SECO->ClearAll();
+    SearchReplace = new TSearchReplace(*this);
 
     delete EditorOptions;
     EditorOptions = new TQXEditorOptions();

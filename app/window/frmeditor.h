@@ -26,6 +26,7 @@ class QToolBar;
 class TTools;
 class TQXEditorOptions;
 class TfrmCalc;
+class TSearchReplace;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -46,6 +47,8 @@ public:
     TfrmCalc* frmCalc = nullptr; // the calculator, created on first use and kept
     TColumnMode ColumnMode;
     TSelectionTracking Tracking;
+    // Find and replace, with their dialogs; created by Editor_Init.
+    TSearchReplace* SearchReplace = nullptr;
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar

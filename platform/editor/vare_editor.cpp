@@ -58,19 +58,13 @@ VareEditor::~VareEditor() = default;
 // --- The whole document as bytes ------------------------------------------------------------
 
 std::string VareEditor::Text() const {
-    // Copy the two halves around the buffer's gap so reading never moves the gap (which would
+    // Copy the two runs around the buffer's gap so reading never moves the gap (which would
     // make the next edit in the middle of a large document move it back).
-    const long i8Len = SendScintilla(SCI_GETLENGTH);
-    const long i8Gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), 0L, i8Len);
+    const auto [head, tail] = TextPieces();
     std::string sa;
-    sa.reserve(static_cast<size_t>(i8Len));
-    if (i8Gap > 0)
-        sa.append(reinterpret_cast<const char*>(SendScintilla(SCI_GETRANGEPOINTER, 0UL, i8Gap)),
-                  static_cast<size_t>(i8Gap));
-    if (i8Len > i8Gap)
-        sa.append(reinterpret_cast<const char*>(SendScintilla(
-                      SCI_GETRANGEPOINTER, static_cast<unsigned long>(i8Gap), i8Len - i8Gap)),
-                  static_cast<size_t>(i8Len - i8Gap));
+    sa.reserve(head.size() + tail.size());
+    sa.append(head);
+    sa.append(tail);
     return sa;
 }
 
@@ -78,6 +72,27 @@ std::string_view VareEditor::TextView() {
     const long i8Len = SendScintilla(SCI_GETLENGTH);
     const auto* p = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
     return p ? std::string_view(p, static_cast<size_t>(i8Len)) : std::string_view();
+}
+
+std::pair<std::string_view, std::string_view> VareEditor::TextPieces() const {
+    const long i8Len = SendScintilla(SCI_GETLENGTH);
+    const long i8Gap = std::clamp(SendScintilla(SCI_GETGAPPOSITION), 0L, i8Len);
+    // A range that ends at or starts after the gap is handed out where it lies.
+    const auto piece = [this](long i8Start, long i8Count) {
+        if (i8Count <= 0)
+            return std::string_view();
+        return std::string_view(
+            reinterpret_cast<const char*>(
+                SendScintilla(SCI_GETRANGEPOINTER, static_cast<unsigned long>(i8Start), i8Count)),
+            static_cast<size_t>(i8Count));
+    };
+    return {piece(0, i8Gap), piece(i8Gap, i8Len - i8Gap)};
+}
+
+void VareEditor::ReplaceRange(int64_t P_I8START, int64_t P_I8END, std::string_view P_SA) {
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(PVT_Clamp(P_I8START - 1)),
+                  static_cast<long>(PVT_Clamp(P_I8END - 1)));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(P_SA.size()), P_SA.data());
 }
 
 void VareEditor::SetText(const std::string& P_SA) {

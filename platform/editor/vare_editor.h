@@ -42,6 +42,13 @@ public:
     // The same bytes without copying them, for writing the document out. Valid until the next
     // edit; gathering the text in one piece costs one move of the buffer's gap to its end.
     std::string_view TextView();
+    // The same bytes read where they lie: the two runs on either side of the buffer's gap.
+    // Reading them moves nothing, so it costs nothing whatever the document's size. Valid
+    // until the next edit.
+    std::pair<std::string_view, std::string_view> TextPieces() const;
+    // Replaces the bytes from 1-based P_I8START up to P_I8END by P_SA (raises Change; one undo
+    // step unless inside an undo block). The selection is left to the caller.
+    void ReplaceRange(int64_t P_I8START, int64_t P_I8END, std::string_view P_SA);
     // Replaces the document by P_SA as a load: no undo history, no Change, not modified; the
     // line-break style for new lines follows the majority of P_SA's line breaks (or the
     // platform's for a document without any). Large inputs are loaded in the background
