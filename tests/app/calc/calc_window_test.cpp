@@ -3,7 +3,7 @@
 // tool window of the main window.
 #include "app/calc/frmcalc.h"
 #include "app/window/frmeditor.h"
-#include "tests/app/app_support.h"
+#include "tests/support/app/app_support.h"
 
 #include <QAction>
 #include <QApplication>
