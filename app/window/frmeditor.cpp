@@ -3,6 +3,7 @@
 
 #include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
+#include "app/editing/macros.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -31,6 +32,7 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     PVT_BuildStatusLabels();
     sedtRightEdge->raise();
     PVT_BuildEditors();
+    Macros = std::make_unique<TMacros>(*this);
     Commands.Bind(*this);
     FormCreate(P_ARGS);
 }

@@ -21,6 +21,7 @@ class QSpinBox;
 class QToolBar;
 class TQXEditorOptions;
 class TfrmCalc;
+class TMacros;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -38,7 +39,8 @@ public:
     VareEditor* SE = nullptr;
     std::unique_ptr<TQazVare> QazVare;
     TCommands Commands;
-    TfrmCalc* frmCalc = nullptr; // the calculator, created on first use and kept
+    TfrmCalc* frmCalc = nullptr;     // the calculator, created on first use and kept
+    std::unique_ptr<TMacros> Macros; // the keystroke macro recorders
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -140,6 +142,8 @@ protected:
     bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override;
 
 private:
+    // Insert File runs the open dialog as Open does.
+    friend void mnuVare_InsertFileClick(TfrmEditor& P_FRM);
     void PVT_BuildMenus();
     void PVT_BuildPopupMenu();
     void PVT_BuildToolBar();
