@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+class TfrmGotoLine;
 class TfrmYesNo;
 class QPrinter;
 
@@ -25,6 +26,12 @@ struct TDialogHooks {
     std::function<bool(TFileDialogRequest&)> fileDialog;
     // Runs in place of the print dialog: may configure the printer; false means cancelled.
     std::function<bool(QPrinter&)> printDialog;
+    // Runs in place of the colour dialog with its preset colour (0x00BBGGRR), which it may
+    // change; false means cancelled.
+    std::function<bool(uint32_t&)> colorDialog;
+    // Runs in place of the modal go-to-line dialog (which exists and may be typed into);
+    // returns the line number the dialog gives.
+    std::function<int32_t(TfrmGotoLine&)> gotoLine;
 };
 
 // The process-wide hooks.

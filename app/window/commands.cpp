@@ -2,9 +2,13 @@
 #include "app/window/commands.h"
 
 #include "app/beautify/beautify_commands.h"
+#include "app/editing/convert.h"
+#include "app/editing/goto_line.h"
+#include "app/editing/insert_file.h"
+#include "app/editing/macros.h"
+#include "app/editing/search_replace.h"
 #include "app/online/help_commands.h"
 #include "app/tools/tools.h"
-#include "app/editing/search_replace.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 
@@ -65,14 +69,19 @@ std::vector<TCommandRow> BuildTable() {
         {C::SelectAll, &F::mnuVare_SelectAll, &F::mnuPop_SelectAll, gNone, {}, "",
          [](F& f) { f.SE->selectAll(); }},
         {C::UpperCase, &F::mnuVare_UpCase, &F::mnuPop_Uppercase, gNone, {Qt::CTRL | Qt::Key_U},
-         " (Cntl-U)", nullptr},
+         " (Cntl-U)", Editor_UpperCase},
         {C::LowerCase, &F::mnuVare_LoCase, &F::mnuPop_Lowercase, gNone, {Qt::CTRL | Qt::Key_L},
-         " (Cntl-L)", nullptr},
-        {C::ProperCase, &F::mnuVare_ProperCase, &F::mnuPop_ProperCase, gNone, {}, "", nullptr},
-        {C::HexToInt, gNone, &F::mnuPop_HexToInt, gNone, {}, "", nullptr},
-        {C::IntegerToHex, gNone, &F::mnuPop_IntegerToHex, gNone, {}, "", nullptr},
-        {C::ColorHex, gNone, &F::mnuPop_ColorHex, gNone, {}, "", nullptr},
-        {C::ColorRGB, gNone, &F::mnuPop_ColorRGB, gNone, {}, "", nullptr},
+         " (Cntl-L)", Editor_LowerCase},
+        {C::ProperCase, &F::mnuVare_ProperCase, &F::mnuPop_ProperCase, gNone, {}, "",
+         Editor_ProperCase},
+        {C::HexToInt, gNone, &F::mnuPop_HexToInt, gNone, {}, "",
+         mnuPop_HexToIntClick},
+        {C::IntegerToHex, gNone, &F::mnuPop_IntegerToHex, gNone, {}, "",
+         mnuPop_IntegerToHexClick},
+        {C::ColorHex, gNone, &F::mnuPop_ColorHex, gNone, {}, "",
+         mnuPop_ColorHexClick},
+        {C::ColorRGB, gNone, &F::mnuPop_ColorRGB, gNone, {}, "",
+         mnuPop_ColorRGBClick},
         {C::Find, &F::mnuVare_Find, gNone, &F::tbFind, {Qt::CTRL | Qt::Key_F}, " (Cntl-F)",
          [](F& f) { f.SearchReplace->Editor_Find(false); }},
         {C::FindPrevious, &F::mnuVare_FindPrevious, gNone, gNone, {Qt::SHIFT | Qt::Key_F3},
@@ -82,12 +91,13 @@ std::vector<TCommandRow> BuildTable() {
         {C::Replace, &F::mnuVare_Replace, gNone, gNone, {Qt::CTRL | Qt::Key_H}, " (Cntl+H)",
          [](F& f) { f.SearchReplace->Editor_Replace(); }},
         {C::GotoLine, &F::mnuVare_GotoLine, &F::mnuPop_GotoLine, gNone, {Qt::CTRL | Qt::Key_G},
-         " (Cntl+G)", nullptr},
+         " (Cntl+G)", Editor_GotoLine},
         {C::InsertFile, &F::mnuVare_InsertFile, gNone, gNone, {Qt::CTRL | Qt::Key_I}, " (Cntl+I)",
-         nullptr},
+         mnuVare_InsertFileClick},
         {C::MacroRecord, gNone, gNone, &F::tbStopRecord, {Qt::CTRL | Qt::SHIFT | Qt::Key_R}, "",
-         nullptr},
-        {C::MacroPlayback, gNone, gNone, gNone, {Qt::SHIFT | Qt::Key_F5}, "", nullptr},
+         tbStopRecordClick},
+        {C::MacroPlayback, gNone, gNone, gNone, {Qt::SHIFT | Qt::Key_F5}, "",
+         MacroPlaybackKey},
         {C::BeautifySQL, &F::mnuBea_SQL, gNone, gNone, {}, "", mnuBea_SQLClick},
         {C::BeautifyXML, &F::mnuBea_XML, gNone, gNone, {}, "", mnuBea_XMLClick},
         {C::Calculator, &F::mnuTools_Calculator, gNone, gNone, {}, "",

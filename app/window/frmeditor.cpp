@@ -3,8 +3,9 @@
 
 #include "app/calc/frmcalc.h"
 #include "app/dialogs/frmyesno.h"
-#include "app/tools/tools.h"
+#include "app/editing/macros.h"
 #include "app/editing/search_replace.h"
+#include "app/tools/tools.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -34,6 +35,7 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     sedtRightEdge->raise();
     PVT_BuildEditors();
     PVT_WireTools();
+    Macros = std::make_unique<TMacros>(*this);
     Commands.Bind(*this);
     PVT_StartSelectionTracking();
     FormCreate(P_ARGS);

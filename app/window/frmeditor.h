@@ -27,6 +27,7 @@ class TTools;
 class TQXEditorOptions;
 class TfrmCalc;
 class TSearchReplace;
+class TMacros;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -49,6 +50,7 @@ public:
     TSelectionTracking Tracking;
     // Find and replace, with their dialogs; created by Editor_Init.
     TSearchReplace* SearchReplace = nullptr;
+    std::unique_ptr<TMacros> Macros; // the keystroke macro recorders
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -185,6 +187,8 @@ protected:
     bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override;
 
 private:
+    // Insert File runs the open dialog as Open does.
+    friend void mnuVare_InsertFileClick(TfrmEditor& P_FRM);
     void PVT_BuildMenus();
     void PVT_BuildPopupMenu();
     void PVT_BuildToolBar();

@@ -1,5 +1,6 @@
 // The main menu and the popup menu of the language editors: captions, order, hints and
 // separators. What the items do is the command table's business (commands.cpp).
+#include "app/editing/convert.h"
 #include "app/window/frmeditor.h"
 
 #include <QMenu>
@@ -130,4 +131,5 @@ void TfrmEditor::PVT_BuildPopupMenu() {
     mnuPop_ColorRGB = AddItem(mnuPop_Convert, "mnuPop_ColorRGB", "Color (RGB)");
     PopupMenu1->addSeparator();
     mnuPop_GotoLine = AddItem(PopupMenu1, "mnuPop_GotoLine", "Go to line number");
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1Popup(*this); });
 }

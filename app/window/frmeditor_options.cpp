@@ -1,8 +1,8 @@
 // Bringing the settings and the document's name to the screen: the language choice, the Run
 // menu, the switch between language editors and the settings of the current editor.
 #include "app/dialogs/frmyesno.h"
-#include "app/tools/tools.h"
 #include "app/options/frmoptions.h"
+#include "app/tools/tools.h"
 #include "app/window/frmeditor.h"
 #include "features/documents/language_choice.h"
 #include "foundation/strings.h"

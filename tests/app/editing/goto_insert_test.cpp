@@ -1,0 +1,133 @@
+// Go to line and Insert File through the window: Ctrl+G and Ctrl+I on the focused editor, the
+// dialog typed into, the caret and the document read back from the control.
+#include "app/dialogs/dialog_hooks.h"
+#include "app/editing/goto_line.h"
+#include "app/window/frmeditor.h"
+#include "platform/editor/vare_editor.h"
+#include "tests/support/app/app_support.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+class GotoInsert : public ::testing::Test {
+protected:
+    Scratch scratch;
+    DialogScript script;
+    TfrmEditor frm;
+
+    // Ctrl+G with P_SATYPED typed into the dialog and P_IKEY pressed; the caret afterwards.
+    int64_t GotoByKeys(const std::string& P_SATYPED, int P_IKEY = Qt::Key_Return) {
+        int iShown = 0;
+        DialogHooks().gotoLine = [&](TfrmGotoLine& dlg) {
+            ++iShown;
+            EXPECT_EQ(dlg.Vare1->text(), "") << "the edit box starts empty";
+            EXPECT_EQ(dlg.windowTitle(), "Goto Line...");
+            QTest::keyClicks(dlg.Vare1, QString::fromLatin1(P_SATYPED.c_str()));
+            QTest::keyClick(dlg.Vare1, static_cast<Qt::Key>(P_IKEY));
+            return dlg.iResult;
+        };
+        PressKey(frm, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(iShown, 1);
+        return frm.SE->SelStart();
+    }
+};
+
+TEST_F(GotoInsert, GoToLineFindsLineStartsWithEveryLineBreak) {
+    struct Case {
+        std::string saTyped;
+        int key;
+        int64_t i8Caret; // in every document below: 1-based byte position, per line-break kind
+        int64_t i8CaretCRLF;
+    };
+    // Documents "one", "two", "three" joined by the line break; the caret starts at 2.
+    const std::vector<Case> cases = {
+        {"1", Qt::Key_Return, 1, 1},
+        {"2", Qt::Key_Return, 5, 6},
+        {"3", Qt::Key_Enter, 9, 11},
+        {" 3", Qt::Key_Return, 9, 11},
+        {"4", Qt::Key_Return, 2, 2},
+        {"0", Qt::Key_Return, 2, 2},
+        {"-2", Qt::Key_Return, 2, 2},
+        {"abc", Qt::Key_Return, 2, 2},
+        {"", Qt::Key_Return, 2, 2},
+        {"2", Qt::Key_Escape, 2, 2},
+        {"99999999999", Qt::Key_Return, 2, 2},
+    };
+    ShowActive(frm);
+    for (const std::string& eol : {"\n"s, "\r\n"s, "\r"s}) {
+        frm.SE->SetText("one" + eol + "two" + eol + "three");
+        for (const Case& c : cases) {
+            frm.SE->SelStart(2);
+            frm.SE->SelEnd(3);
+            const int64_t i8Want = eol.size() == 2 ? c.i8CaretCRLF : c.i8Caret;
+            EXPECT_EQ(GotoByKeys(c.saTyped, c.key), i8Want)
+                << "line '" << c.saTyped << "' with line break of " << eol.size() << " bytes";
+            if (i8Want != 2) {
+                EXPECT_FALSE(frm.SE->SelAvail()) << "the selection is cleared";
+            }
+        }
+    }
+}
+
+TEST_F(GotoInsert, GoToLineInAnEmptyDocumentDoesNothing) {
+    ShowActive(frm);
+    EXPECT_EQ(GotoByKeys("1"), 1);
+    EXPECT_EQ(frm.SE->Text(), "");
+}
+
+TEST_F(GotoInsert, InsertFileReplacesTheSelectionOrInsertsAtTheCaretInOneUndoStep) {
+    const std::string saData = "A\0B\r\nC\xff"s;
+    const std::string saFile = scratch.Write("insert.bin", saData);
+    struct Case {
+        int iSelect; // characters selected left of the caret
+        std::string saOut;
+    };
+    for (const Case& c : std::vector<Case>{{0, "head" + saData}, {2, "he" + saData}}) {
+        frm.SE->ClearAll();
+        TypeText(frm, "head");
+        for (int i = 0; i < c.iSelect; ++i) {
+            PressKey(frm, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        script.FileAnswers.push_back(saFile);
+        PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(frm.SE->Text(), c.saOut);
+        EXPECT_TRUE(frm.QazVare->FileChanged());
+        EXPECT_TRUE(script.PlainMessages.empty());
+        frm.SE->undo();
+        EXPECT_EQ(frm.SE->Text(), "head") << "not one undo step";
+    }
+}
+
+TEST_F(GotoInsert, InsertFileOfAnEmptyFileDeletesOnlyASelection) {
+    const std::string saFile = scratch.Write("empty.txt", "");
+    TypeText(frm, "head");
+    script.FileAnswers.push_back(saFile);
+    PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(frm.SE->Text(), "head");
+    PressKey(frm, Qt::Key_Left, Qt::ShiftModifier);
+    script.FileAnswers.push_back(saFile);
+    PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(frm.SE->Text(), "hea");
+}
+
+TEST_F(GotoInsert, InsertFileFailuresTellAndLeaveTheText) {
+    TypeText(frm, "head");
+    const std::string saMissing = scratch.File("missing.txt");
+    script.FileAnswers.push_back(saMissing);
+    PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+    script.FileAnswers.push_back(std::nullopt);
+    PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(script.PlainMessages.size(), 1u);
+    EXPECT_EQ(script.PlainMessages[0],
+              "File does not exist or denied via system permissions: " + saMissing);
+    EXPECT_EQ(frm.SE->Text(), "head");
+}
+
+} // namespace
