@@ -73,6 +73,8 @@ void TfrmEditor::Editor_Init() {
     SE = SEANY;
     SECO->ClearAll();
     SearchReplace = new TSearchReplace(*this);
+    // A find or replace moves the selection without a key or mouse event of the editor.
+    SearchReplace->OnSelectionMoved = [this] { UpdateSelection(false); };
 
     delete EditorOptions;
     EditorOptions = new TQXEditorOptions();
