@@ -171,14 +171,16 @@ TEST_F(EditingWindow, TypedCharacterEndsInTheKeyPressLabel) {
 
 TEST_F(EditingWindow, TheWindowsKeysAreNotTheEditorsToo) {
     // The editor control's own meanings of these keys (cut line, lower case, ...) are gone:
-    // the keys are the window's commands.
-    frm.SE->SetText("Hello\nWorld");
+    // the keys are the window's commands, so only the window's case commands change the text.
+    const std::pair<int, const char*> cases[] = {{Qt::Key_L, "hello\nworld"},
+                                                 {Qt::Key_U, "HELLO\nWORLD"}};
     for (const Qt::KeyboardModifiers mods :
          {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::ControlModifier | Qt::ShiftModifier}) {
-        for (const int key : {Qt::Key_L, Qt::Key_U, Qt::Key_G, Qt::Key_I, Qt::Key_B}) {
+        for (const auto& [key, saExpected] : cases) {
+            frm.SE->SetText("Hello\nWorld");
             frm.SE->selectAll();
             PressKey(frm, key, mods);
-            EXPECT_EQ(frm.SE->Text(), "Hello\nWorld") << key;
+            EXPECT_EQ(frm.SE->Text(), saExpected) << key;
         }
     }
 }

@@ -79,8 +79,11 @@ TEST_F(Convert, CaseKeysAndMenuItemChangeTheSelectionOnlyInOneUndoStep) {
         EXPECT_TRUE(frm.QazVare->FileChanged());
         frm.SE->undo();
         EXPECT_EQ(Text(), "keep Hello wORlD") << "not one undo step";
-        frm.SE->SelStart(12);
-        frm.SE->SelEnd(17);
+        // The user selects the word again, so the commands follow the selection.
+        PressKey(frm, Qt::Key_End);
+        for (int i = 0; i < 5; ++i) {
+            PressKey(frm, Qt::Key_Left, Qt::ShiftModifier);
+        }
     }
 }
 

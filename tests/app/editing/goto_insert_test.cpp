@@ -78,8 +78,17 @@ TEST_F(GotoInsert, GoToLineFindsLineStartsWithEveryLineBreak) {
 
 TEST_F(GotoInsert, GoToLineInAnEmptyDocumentDoesNothing) {
     ShowActive(frm);
-    EXPECT_EQ(GotoByKeys("1"), 1);
+    int iShown = 0;
+    DialogHooks().gotoLine = [&](TfrmGotoLine&) {
+        ++iShown;
+        return 0;
+    };
+    PressKey(frm, Qt::Key_G, Qt::ControlModifier);
+    // Go to line is disabled while the document is empty, its key with it.
+    EXPECT_EQ(iShown, 0);
+    EXPECT_FALSE(frm.mnuVare_GotoLine->isEnabled());
     EXPECT_EQ(frm.SE->Text(), "");
+    EXPECT_EQ(frm.SE->SelStart(), 1);
 }
 
 TEST_F(GotoInsert, InsertFileReplacesTheSelectionOrInsertsAtTheCaretInOneUndoStep) {
