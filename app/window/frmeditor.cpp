@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QThread>
 
 TQXEditorOptions* EditorOptions = nullptr;
 
@@ -129,8 +130,12 @@ void TfrmEditor::closeEvent(QCloseEvent* e) {
     if (PVT_bClosingAccepted || bEditor_Shutdown()) {
         PVT_bClosingAccepted = true;
         e->accept();
-        // The program ends with the main window, whatever other windows are open.
-        QCoreApplication::exit(0);
+        // The program ends with the main window, whatever other windows are open. Without a
+        // running event loop there is nothing to end, and exit() would make every later loop,
+        // such as a modal dialog's, return at once.
+        if (QThread::currentThread()->loopLevel() > 0) {
+            QCoreApplication::exit(0);
+        }
     } else {
         e->ignore();
     }

@@ -5,10 +5,13 @@
 #include "settings/editor_options.h"
 #include "tests/support/app/app_support.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -223,6 +226,23 @@ TEST_F(Window, ExitWithUnmodifiedDocumentTearsDown) {
     EXPECT_FALSE(frm.isVisible());
     EXPECT_EQ(frm.QazVare, nullptr);
     EXPECT_EQ(EditorOptions, nullptr);
+}
+
+TEST_F(Window, ExitEndsTheRunningEventLoop) {
+    frm.show();
+    QTimer::singleShot(0, &frm, [&] { frm.mnuFile_Exit->trigger(); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(Window, ExitWithoutARunningEventLoopLeavesLaterLoopsWorking) {
+    frm.show();
+    frm.mnuFile_Exit->trigger();
+    // A modal dialog after the exit, such as a message of the tear-down, still waits for its
+    // answer.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] { loop.exit(7); });
+    EXPECT_EQ(loop.exec(), 7);
 }
 
 TEST_F(Window, CloseBoxOnModifiedDocumentAnsweredYesThenCancelledKeepsEverything) {
