@@ -225,8 +225,11 @@ void VFC_XML::PVT_KeepEpilog(VFC_TOKENIZER& P_TK, int32_t P_I4LINE, bool& BOK) {
     while (BOK && P_TK.bStepNext()) {
         const VFC_TOKENITEM* t = P_TK.TItem();
         const bool bComment = t->iQuoteID == kComment;
-        if ((bComment || (t->iQuoteID == kTag && bInstruction(t->saToken))) &&
-            PVT_bCountNode(P_I4LINE, BOK)) {
+        const bool bInstr = t->iQuoteID == kTag && bInstruction(t->saToken);
+        if (t->iQuoteID == kTag && !bInstr) {
+            return; // a further element, which the reader ignores with all that follows it
+        }
+        if ((bComment || bInstr) && PVT_bCountNode(P_I4LINE, BOK)) {
             AppendItem();
             XMLItem()->Kind = bComment ? TXMLKind::Comment : TXMLKind::Instruction;
             XMLItem()->saValue = t->saToken;

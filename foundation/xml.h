@@ -59,8 +59,8 @@ public:
     // Keep everything an element holds besides its child elements -- text runs, comments,
     // CDATA sections and processing instructions -- as items among its children in document
     // order (the element's own value stays empty), and the comments and processing
-    // instructions after the top-level element in this list. The writer puts each back in its
-    // place, so a document keeps its content through a parse and a write.
+    // instructions between the top-level element and any further one in this list. The writer puts
+    // each back in its place, so a document keeps its content through a parse and a write.
     bool bKeepContent = false;
 
     VFC_XML();
@@ -105,7 +105,8 @@ private:
     // joins the text item before it).
     void PVT_KeepContent(VFC_XMLITEM* P_NODE, const VFC_TOKENITEM& P_T, int32_t P_I4LINE,
                          bool& BOK);
-    // With bKeepContent: the comments and instructions after the top-level element.
+    // With bKeepContent: the comments and instructions after the top-level element, up to any
+    // further element.
     void PVT_KeepEpilog(VFC_TOKENIZER& P_TK, int32_t P_I4LINE, bool& BOK);
     int32_t PVT_iNodes = 0;
     void PVT_AppendXML(std::string& P_SAOUT, bool P_BRENDERTHISNODEANDCHILDRENONLY, int32_t I4NEST);

@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "<a>line1\nline2 &amp; 3</a>\r\n"},
                       KeepCase{"LoneBlanks", "<a><b>  </b></a>", "<a>\r\n  <b>  </b>\r\n</a>\r\n"},
                       KeepCase{"AfterTheElement", "<a/>\n<!-- end -->\n<?pi?>\n<b/><!--x-->",
-                               "<a />\r\n<!-- end -->\r\n<?pi?>\r\n<!--x-->\r\n"},
+                               "<a />\r\n<!-- end -->\r\n<?pi?>\r\n"},
                       KeepCase{"Deeper", "<a><b><!--c--><c>t</c></b></a>",
                                "<a>\r\n  <b>\r\n    <!--c-->\r\n    <c>t</c>\r\n</b>\r\n</a>\r\n"}),
     [](const ::testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });
