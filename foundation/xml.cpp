@@ -9,9 +9,12 @@ namespace {
 
 constexpr const char* kDeclaration = "?xml version=\"1.0\" encoding=\"UTF-8\" ?";
 
-// Quote ids of the document tokenizer, in the order the pairs are added (comments are 2).
+// Quote ids of the document tokenizer, in the order the pairs are added.
 constexpr int32_t kCDATA = 1;
+constexpr int32_t kComment = 2;
 constexpr int32_t kTag = 3;
+
+constexpr const char* kBlanks = " \t\r\n";
 
 // Tokens held at once while reading: a document's every line break and tab is a token, so the
 // whole list would take hundreds of bytes per byte of such text.
@@ -27,6 +30,42 @@ bool bBlankTag(const std::string& sa) {
     }
     const size_t p = sv.find_first_not_of(' ');
     return p == std::string_view::npos || (sv[p] == '"' && p + 1 == sv.size());
+}
+
+bool bInstruction(const std::string& P_SATAG) {
+    return !P_SATAG.empty() && P_SATAG[0] == '?';
+}
+
+VFC_XML& ChildList(VFC_XMLITEM* P_NODE) {
+    if (P_NODE->lpPTR == nullptr) {
+        P_NODE->lpPTR = new VFC_XML;
+    }
+    return *P_NODE->Children();
+}
+
+bool bBlankText(const VFC_XMLITEM* P_IT) {
+    return P_IT->Kind == TXMLKind::Text && !P_IT->bCDATA &&
+           P_IT->saValue.find_first_not_of(kBlanks) == std::string::npos;
+}
+
+// The one Text item an element holds when it holds nothing else.
+const VFC_XMLITEM* LoneText(VFC_XML* P_KIDS) {
+    if (P_KIDS == nullptr || P_KIDS->iItems != 1) {
+        return nullptr;
+    }
+    const auto* it = static_cast<const VFC_XMLITEM*>(P_KIDS->lpFirst);
+    return it->Kind == TXMLKind::Text ? it : nullptr;
+}
+
+// Whether the writer puts any of the items out between an element's tags.
+bool bAnyWritten(VFC_XML* P_KIDS) {
+    for (const VFC_DLITEM* p = P_KIDS == nullptr ? nullptr : P_KIDS->lpFirst; p != nullptr;
+         p = p->lpNext) {
+        if (!bBlankText(static_cast<const VFC_XMLITEM*>(p))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -69,8 +108,12 @@ bool VFC_XML::bParseXML(const std::string& P_SAXML) {
         saLastError = "201004191552 - VFC_XML Parsing Error - Unable to tokenize:" + P_SAXML;
         bOk = false;
     } else {
+        const int32_t iBefore = iItems;
         tk.MoveFirst();
         bOk = bParseNode(tk, i4Line, bOk, this, 1);
+        if (bOk && bKeepContent && iItems > iBefore) {
+            PVT_KeepEpilog(tk, i4Line, bOk);
+        }
     }
     PVT_TagTK.reset();
     if (iSavedNN > 0) {
@@ -96,7 +139,12 @@ bool VFC_XML::bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_
         const std::string& sa = t->saToken;
         const bool bTag = t->iQuoteID == kTag;
 
-        if (bTag && P_I4LINE == 1 && !sa.empty() && sa[0] == '?') {
+        if (bKeepContent && bInNode && (!bTag || bInstruction(sa))) {
+            if (t->iQuoteID == 0 && sa == "\n") {
+                ++P_I4LINE;
+            }
+            PVT_KeepContent(node, *t, P_I4LINE, BOK);
+        } else if (bTag && P_I4LINE == 1 && bInstruction(sa)) {
             if (sa != kDeclaration) {
                 saLastError = "201004191354 - Invalid XML Encoding: <" + sa + ">";
                 BOK = false;
@@ -121,10 +169,7 @@ bool VFC_XML::bParseNode(VFC_TOKENIZER& P_TK, int32_t& P_I4LINE, bool& BOK, VFC_
                 bDone = true;
             } else if (!bBlankTag(sa)) {
                 // A blank tag ("<>") makes no element, so it opens no child level either.
-                if (node->lpPTR == nullptr) {
-                    node->lpPTR = new VFC_XML;
-                }
-                BOK = bParseNode(P_TK, P_I4LINE, BOK, node->Children(), P_I4NEST + 1);
+                BOK = bParseNode(P_TK, P_I4LINE, BOK, &ChildList(node), P_I4NEST + 1);
             }
         } else if (bInNode) {
             // The element keeps the last text run, comment or CDATA section inside it.
@@ -152,6 +197,44 @@ bool VFC_XML::PVT_bCountNode(int32_t P_I4LINE, bool& BOK) {
                   " elements and attributes. Line:" + std::to_string(P_I4LINE);
     BOK = false;
     return false;
+}
+
+void VFC_XML::PVT_KeepContent(VFC_XMLITEM* P_NODE, const VFC_TOKENITEM& P_T, int32_t P_I4LINE,
+                              bool& BOK) {
+    VFC_XML& kids = ChildList(P_NODE);
+    const TXMLKind kind = P_T.iQuoteID == kTag       ? TXMLKind::Instruction
+                          : P_T.iQuoteID == kComment ? TXMLKind::Comment
+                                                     : TXMLKind::Text;
+    const bool bCDATA = P_T.iQuoteID == kCDATA;
+    const bool bPlainText = kind == TXMLKind::Text && !bCDATA;
+    // A text run is cut at every line break and tab; its pieces make one item again.
+    const bool bJoin = bPlainText && kids.MoveLast() && kids.XMLItem()->Kind == TXMLKind::Text &&
+                       !kids.XMLItem()->bCDATA;
+    if (!bJoin) {
+        if (!PVT_bCountNode(P_I4LINE, BOK)) {
+            return;
+        }
+        kids.AppendItem();
+        kids.XMLItem()->Kind = kind;
+        kids.XMLItem()->bCDATA = bCDATA;
+    }
+    kids.XMLItem()->saValue += bPlainText ? saHTMLUnScrub(P_T.saToken) : P_T.saToken;
+}
+
+void VFC_XML::PVT_KeepEpilog(VFC_TOKENIZER& P_TK, int32_t P_I4LINE, bool& BOK) {
+    while (BOK && P_TK.bStepNext()) {
+        const VFC_TOKENITEM* t = P_TK.TItem();
+        const bool bComment = t->iQuoteID == kComment;
+        const bool bInstr = t->iQuoteID == kTag && bInstruction(t->saToken);
+        if (t->iQuoteID == kTag && !bInstr) {
+            return; // a further element, which the reader ignores with all that follows it
+        }
+        if ((bComment || bInstr) && PVT_bCountNode(P_I4LINE, BOK)) {
+            AppendItem();
+            XMLItem()->Kind = bComment ? TXMLKind::Comment : TXMLKind::Instruction;
+            XMLItem()->saValue = t->saToken;
+        }
+    }
 }
 
 VFC_XMLITEM* VFC_XML::PVT_OpenElement(const std::string& P_SATAG, VFC_XML* P_XML, int32_t P_I4LINE,
@@ -217,48 +300,85 @@ std::string VFC_XML::saXML(bool P_BRENDERTHISNODEANDCHILDRENONLY, int32_t I4NEST
 void VFC_XML::PVT_AppendXML(std::string& P_SAOUT, bool P_BRENDERTHISNODEANDCHILDRENONLY,
                             int32_t I4NEST) {
     const int32_t iNest = I4NEST < 0 ? -2 : I4NEST;
-    const int32_t iChildNest = iNest < 0 ? -2 : iNest + 1;
     const char* const saBreak = iNest > 0 ? "\r\n" : "";
     if (P_BRENDERTHISNODEANDCHILDRENONLY ? iItems == 0 : !MoveFirst()) {
         return;
     }
     do {
         const VFC_XMLITEM* it = XMLItem();
+        if (bBlankText(it) && !P_BRENDERTHISNODEANDCHILDRENONLY) {
+            continue; // indentation between other items
+        }
         if (iNest > 0) {
             P_SAOUT.append(static_cast<size_t>(iNest - 1) * 2, ' ');
         }
-        P_SAOUT += '<';
-        P_SAOUT += it->saName;
-        for (bool b = it->ATTRXDL->MoveFirst(); b; b = it->ATTRXDL->MoveNext()) {
-            P_SAOUT += ' ';
-            P_SAOUT += it->ATTRXDL->XItem()->saName;
-            P_SAOUT += "=\"";
-            P_SAOUT += saHTMLScrub(it->ATTRXDL->XItem()->saValue);
-            P_SAOUT += '"';
-        }
-        VFC_XML* const kids = it->Children();
-        const bool bKids = kids != nullptr && kids->iItems > 0;
-        if (it->saValue.empty() && !bKids) {
-            P_SAOUT += " />";
-        } else {
-            P_SAOUT += '>';
-            if (!it->saValue.empty()) {
-                if (it->bCDATA) {
-                    P_SAOUT += "<![CDATA[";
-                    P_SAOUT += it->saValue;
-                    P_SAOUT += "]]>";
-                } else {
-                    P_SAOUT += saHTMLScrub(it->saValue);
-                }
-            }
-            if (bKids) {
-                P_SAOUT += saBreak;
-                kids->PVT_AppendXML(P_SAOUT, false, iChildNest);
-            }
-            P_SAOUT += "</";
-            P_SAOUT += it->saName;
-            P_SAOUT += '>';
-        }
+        PVT_AppendItemXML(P_SAOUT, *it, iNest);
         P_SAOUT += saBreak;
     } while (!P_BRENDERTHISNODEANDCHILDRENONLY && MoveNext());
+}
+
+void VFC_XML::PVT_AppendItemXML(std::string& P_SAOUT, const VFC_XMLITEM& P_IT, int32_t I4NEST) {
+    const auto appendValue = [&P_SAOUT](const std::string& P_SA, bool P_BCDATA) {
+        if (P_BCDATA) {
+            P_SAOUT += "<![CDATA[";
+            P_SAOUT += P_SA;
+            P_SAOUT += "]]>";
+        } else {
+            P_SAOUT += saHTMLScrub(P_SA);
+        }
+    };
+    switch (P_IT.Kind) {
+    case TXMLKind::Text:
+        if (P_IT.bCDATA) {
+            appendValue(P_IT.saValue, true);
+        } else {
+            const size_t b = P_IT.saValue.find_first_not_of(kBlanks);
+            const size_t e = P_IT.saValue.find_last_not_of(kBlanks);
+            appendValue(b == std::string::npos ? "" : P_IT.saValue.substr(b, e - b + 1), false);
+        }
+        return;
+    case TXMLKind::Comment:
+        P_SAOUT += "<!--";
+        P_SAOUT += P_IT.saValue;
+        P_SAOUT += "-->";
+        return;
+    case TXMLKind::Instruction:
+        P_SAOUT += '<';
+        P_SAOUT += P_IT.saValue;
+        P_SAOUT += '>';
+        return;
+    case TXMLKind::Element:
+        break;
+    }
+    P_SAOUT += '<';
+    P_SAOUT += P_IT.saName;
+    for (bool b = P_IT.ATTRXDL->MoveFirst(); b; b = P_IT.ATTRXDL->MoveNext()) {
+        P_SAOUT += ' ';
+        P_SAOUT += P_IT.ATTRXDL->XItem()->saName;
+        P_SAOUT += "=\"";
+        P_SAOUT += saHTMLScrub(P_IT.ATTRXDL->XItem()->saValue);
+        P_SAOUT += '"';
+    }
+    VFC_XML* const kids = P_IT.Children();
+    // Text alone in an element is its value, written as it is.
+    const VFC_XMLITEM* const lone = LoneText(kids);
+    const std::string& saValue = lone != nullptr ? lone->saValue : P_IT.saValue;
+    const bool bKids = lone == nullptr && bAnyWritten(kids);
+    if (saValue.empty() && !bKids) {
+        P_SAOUT += " />";
+        return;
+    }
+    P_SAOUT += '>';
+    if (!saValue.empty()) {
+        appendValue(saValue, lone != nullptr ? lone->bCDATA : P_IT.bCDATA);
+    }
+    if (bKids) {
+        if (I4NEST > 0) {
+            P_SAOUT += "\r\n";
+        }
+        kids->PVT_AppendXML(P_SAOUT, false, I4NEST < 0 ? -2 : I4NEST + 1);
+    }
+    P_SAOUT += "</";
+    P_SAOUT += P_IT.saName;
+    P_SAOUT += '>';
 }

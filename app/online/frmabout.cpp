@@ -30,10 +30,10 @@ QLabel* TitleLabel(QWidget* P_PARENT, const QColor& P_COLOR, int P_IOFFSET) {
 } // namespace
 
 QPixmap AboutPicture() {
-    QPixmap pm(216, 307);
+    QPixmap pm(216, 306);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 307);
+    QLinearGradient sky(0, 0, 0, 306);
     sky.setColorAt(0, QColor(30, 60, 140));
     sky.setColorAt(1, QColor(135, 206, 235));
     p.fillRect(pm.rect(), sky);
@@ -64,7 +64,8 @@ TfrmAbout::TfrmAbout(QWidget* P_OWNER) : QDialog(P_OWNER) {
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, 216, 307);
+    // As high as the window, not a pixel beyond it.
+    Image1->setGeometry(0, 0, 216, 306);
     Image1->setPixmap(AboutPicture());
     // The black copy sits 2 pixels right of and below the coloured one: its shadow.
     lblTitleBottom = TitleLabel(this, Qt::black, 2);

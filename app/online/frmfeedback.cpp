@@ -5,6 +5,7 @@
 #include "platform/services/web.h"
 #include "platform/services/web_addresses.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,22 +13,23 @@
 
 namespace {
 
-QLabel* AddLabel(QWidget* P_PARENT, const char* P_SANAME, const char* P_SATEXT, int P_ILEFT,
-                 int P_ITOP, bool P_BBOLD) {
+QLabel* AddLabel(QWidget* P_PARENT, const char* P_SANAME, const char* P_SATEXT, bool P_BBOLD) {
     auto* l = new QLabel(P_SATEXT, P_PARENT);
     l->setObjectName(P_SANAME);
     QFont f = l->font();
     f.setBold(P_BBOLD);
     l->setFont(f);
-    l->move(P_ILEFT, P_ITOP);
-    l->adjustSize();
     return l;
 }
 
-QLineEdit* AddEdit(QWidget* P_PARENT, const char* P_SANAME, int P_ILEFT, int P_ITOP, int P_IWIDTH) {
+// An edit wide enough for about P_ICHARS characters of its font.
+QLineEdit* AddEdit(QWidget* P_PARENT, const char* P_SANAME, int P_ICHARS) {
     auto* e = new QLineEdit(P_PARENT);
     e->setObjectName(P_SANAME);
-    e->setGeometry(P_ILEFT, P_ITOP, P_IWIDTH, 21);
+    // The size hint is 17 "x" wide plus the frame.
+    const QFontMetrics fm = e->fontMetrics();
+    e->setMinimumWidth(fm.averageCharWidth() * P_ICHARS + e->sizeHint().width() -
+                       fm.horizontalAdvance(QLatin1Char('x')) * 17);
     return e;
 }
 
@@ -46,46 +48,77 @@ void SetRequired(QLabel* P_LABEL, bool P_BFILLED) {
 } // namespace
 
 TfrmFeedBack::TfrmFeedBack(QWidget* P_OWNER) : QDialog(P_OWNER) {
-    setFixedSize(625, 448);
-    // The instructions span the form's width (inside its margins).
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setGeometry(8, 8, 609, 40);
     lblMsg->setWordWrap(true);
     lblMsg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblName = AddLabel(this, "lblName", "Name:", 8, 56, true);
-    VareName = AddEdit(this, "VareName", 104, 56, 178);
-    lblEmail = AddLabel(this, "lblEmail", "Email:", 392, 56, true);
-    VareEmail = AddEdit(this, "VareEmail", 440, 56, 178);
-    Label3 = AddLabel(this, "Label3", "Phone1:", 8, 80, false);
-    VarePhone1 = AddEdit(this, "VarePhone1", 104, 80, 178);
-    Label4 = AddLabel(this, "Label4", "Phone2:", 392, 81, false);
-    VarePhone2 = AddEdit(this, "VarePhone2", 440, 80, 178);
-    Label5 = AddLabel(this, "Label5", "Address1:", 8, 104, false);
-    VareAddress1 = AddEdit(this, "VareAddress1", 104, 104, 268);
-    Label9 = AddLabel(this, "Label9", "Address2:", 8, 128, false);
-    VareAddress2 = AddEdit(this, "VareAddress2", 104, 128, 268);
-    lblCityStZip = AddLabel(this, "lblCityStZip", "City, State, Zip:", 8, 153, true);
-    VareCity = AddEdit(this, "VareCity", 104, 153, 130);
-    VareState = AddEdit(this, "VareState", 240, 153, 42);
-    VareZip = AddEdit(this, "VareZip", 295, 153, 77);
+    lblName = AddLabel(this, "lblName", "Name:", true);
+    VareName = AddEdit(this, "VareName", 26);
+    lblEmail = AddLabel(this, "lblEmail", "Email:", true);
+    VareEmail = AddEdit(this, "VareEmail", 26);
+    Label3 = AddLabel(this, "Label3", "Phone1:", false);
+    VarePhone1 = AddEdit(this, "VarePhone1", 26);
+    Label4 = AddLabel(this, "Label4", "Phone2:", false);
+    VarePhone2 = AddEdit(this, "VarePhone2", 26);
+    Label5 = AddLabel(this, "Label5", "Address1:", false);
+    VareAddress1 = AddEdit(this, "VareAddress1", 38);
+    Label9 = AddLabel(this, "Label9", "Address2:", false);
+    VareAddress2 = AddEdit(this, "VareAddress2", 38);
+    lblCityStZip = AddLabel(this, "lblCityStZip", "City, State, Zip:", true);
+    VareCity = AddEdit(this, "VareCity", 18);
+    VareState = AddEdit(this, "VareState", 5);
+    VareZip = AddEdit(this, "VareZip", 10);
     const bool bEncrypted = saServerAddress().rfind("https://", 0) == 0;
     Label1 = new QLabel(qsFromBytes(saFeedbackNote(bEncrypted)), this);
     Label1->setObjectName("Label1");
-    Label1->setGeometry(384, 104, 232, 96);
     Label1->setWordWrap(true);
-    lblMemo = AddLabel(this, "lblMemo", "Enter your message below", 8, 192, true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMemo = AddLabel(this, "lblMemo", "Enter your message below", true);
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
-    Memo->setGeometry(8, 208, 611, 188);
     bbtnSubmit = new QPushButton("Submit...", this);
     bbtnSubmit->setObjectName("bbtnSubmit");
-    bbtnSubmit->setGeometry(392, 400, 122, 39);
     bbtnCancel = new QPushButton("&Cancel", this);
     bbtnCancel->setObjectName("bbtnCancel");
-    bbtnCancel->setGeometry(536, 400, 82, 39);
     bbtnSubmit->setAutoDefault(false);
     bbtnCancel->setAutoDefault(false);
+    // The buttons are at least as large as the form's classic ones, and grow with their texts.
+    bbtnSubmit->setMinimumSize(122, 39);
+    bbtnCancel->setMinimumSize(82, 39);
+
+    // Labels left of their edits; the note beside the address rows; the message below. Every
+    // size comes from the fonts, so no text is cut whatever the font.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->addWidget(lblMsg, 0, 0, 1, 5);
+    grid->addWidget(lblName, 1, 0);
+    grid->addWidget(VareName, 1, 1);
+    grid->addWidget(lblEmail, 1, 3);
+    grid->addWidget(VareEmail, 1, 4);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(VarePhone1, 2, 1);
+    grid->addWidget(Label4, 2, 3);
+    grid->addWidget(VarePhone2, 2, 4);
+    grid->addWidget(Label5, 3, 0);
+    grid->addWidget(VareAddress1, 3, 1, 1, 2);
+    grid->addWidget(Label9, 4, 0);
+    grid->addWidget(VareAddress2, 4, 1, 1, 2);
+    grid->addWidget(lblCityStZip, 5, 0);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(VareCity, 3);
+    cityRow->addWidget(VareState, 1);
+    cityRow->addWidget(VareZip, 2);
+    grid->addLayout(cityRow, 5, 1, 1, 2);
+    grid->addWidget(Label1, 3, 3, 4, 2);
+    grid->addWidget(lblMemo, 6, 0, 1, 3, Qt::AlignBottom);
+    grid->addWidget(Memo, 7, 0, 1, 5);
+    grid->setRowStretch(7, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bbtnSubmit);
+    buttons->addWidget(bbtnCancel);
+    grid->addLayout(buttons, 8, 0, 1, 5);
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
 
     QWidget* order[] = {VareName, VareEmail, VarePhone1, VarePhone2, VareAddress1, VareAddress2,
                         VareCity, VareState, VareZip,    Memo,       bbtnSubmit,   bbtnCancel};
@@ -105,6 +138,9 @@ void TfrmFeedBack::showEvent(QShowEvent* P_EV) {
     setWindowTitle(qsFromBytes(saCaption));
     lblMsg->setText(qsFromBytes(saMsg));
     UpdateForm();
+    // The classic size unless the texts need more.
+    layout()->activate();
+    resize(minimumSize().expandedTo(QSize(625, 448)));
     QDialog::showEvent(P_EV);
 }
 

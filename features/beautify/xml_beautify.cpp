@@ -105,6 +105,7 @@ TBeautifyOutcome BeautifyXMLDocument(const std::string& P_SATEXT, bool P_BUNSAVE
     }
     const size_t iProlog = iPrologLength(P_SATEXT);
     VFC_XML xml;
+    xml.bKeepContent = true;
     if (!xml.bParseXML(P_SATEXT.substr(iProlog))) {
         r.saCaption = "XML/HTML Parsing Error";
         r.saMessage = "Last Error as reported from vfc_xml: " + xml.saLastError;

@@ -16,7 +16,9 @@ struct TBeautifyOutcome {
 // The command's decision for a document: a document with unsaved changes is never touched (the
 // way back from a result the user dislikes is File > Revert, or Undo); text the XML reader
 // refuses gives its error. The prolog (declaration, comments, document type) stays as it was;
-// the elements after it are written in the tree's layout. The tree writes CR LF after each line;
+// the elements after it are written in the tree's layout, with the comments, processing
+// instructions, CDATA sections and text inside them kept in place, so that beautifying the
+// result again gives the same text. The tree writes CR LF after each line;
 // P_SALINEBREAK, the document's own line break, takes its place where no value of the tree holds a
 // CR of its own.
 TBeautifyOutcome BeautifyXMLDocument(const std::string& P_SATEXT, bool P_BUNSAVED,

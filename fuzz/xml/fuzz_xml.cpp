@@ -1,6 +1,7 @@
 // Parses random text as XML. Failures must carry an error text. Whatever parses is written
 // back, both indented and on one line, and must read back into the same tree wherever the
-// text format can carry that tree.
+// text format can carry that tree. Read with its whole content kept (as the beautifier reads),
+// what is written must read and write again to the same bytes.
 #include "foundation/xml.h"
 
 #include <cstddef>
@@ -95,6 +96,31 @@ bool bSameTree(VFC_XML* a, VFC_XML* b) {
     return true;
 }
 
+bool bWritableNames(VFC_XML* xml) {
+    for (bool b = xml->MoveFirst(); b; b = xml->MoveNext()) {
+        const VFC_XMLITEM* it = xml->XMLItem();
+        if (it->Kind == TXMLKind::Element &&
+            (!bWritableName(it->saName) ||
+             (it->Children() != nullptr && !bWritableNames(it->Children())))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckKeptContentSettles(const std::string& doc) {
+    VFC_XML kept;
+    kept.bKeepContent = true;
+    if (!kept.bParseXML(doc) || kept.iItems == 0 || !bWritableNames(&kept)) {
+        return;
+    }
+    const std::string once = kept.saXML();
+    VFC_XML again;
+    again.bKeepContent = true;
+    Check(again.bParseXML(once));
+    Check(again.saXML() == once);
+}
+
 void CheckReadsBack(VFC_XML& xml, const std::string& saWritten) {
     VFC_XML again;
     Check(again.bParseXML(saWritten));
@@ -105,6 +131,7 @@ void CheckReadsBack(VFC_XML& xml, const std::string& saWritten) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string doc(reinterpret_cast<const char*>(data), size);
+    CheckKeptContentSettles(doc);
     VFC_XML xml;
     if (!xml.bParseXML(doc)) {
         Check(!xml.saLastError.empty());

@@ -1,6 +1,7 @@
 #include "features/beautify/xml_beautify.h"
 #include "foundation/xml.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -26,21 +27,55 @@ std::string saStripBlanks(const std::string& P_SA) {
     return P_SA.substr(b, P_SA.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-// The tree as one line per element: depth, name, attributes and the text without the blanks
-// and line breaks around it (the indentation the beautifier changes).
+// The tree as one line per item: depth, then an element's name and attributes, or the kind
+// and text of a text run, comment, CDATA section or instruction. Text is compared without the
+// blanks and line breaks around it (the indentation the beautifier changes); text of blanks
+// only is left out.
 void Flatten(VFC_XML& P_XML, int P_IDEPTH, std::vector<std::string>& P_OUT) {
     for (bool b = P_XML.MoveFirst(); b; b = P_XML.MoveNext()) {
         VFC_XMLITEM* it = P_XML.XMLItem();
-        std::string sa = std::to_string(P_IDEPTH) + " <" + it->saName;
-        for (bool a = it->ATTRXDL->MoveFirst(); a; a = it->ATTRXDL->MoveNext()) {
-            sa += " " + it->ATTRXDL->Item_saName() + "=\"" + it->ATTRXDL->Item_saValue() + "\"";
+        std::string sa = std::to_string(P_IDEPTH);
+        switch (it->Kind) {
+        case TXMLKind::Element:
+            sa += " <" + it->saName;
+            for (bool a = it->ATTRXDL->MoveFirst(); a; a = it->ATTRXDL->MoveNext()) {
+                sa += " " + it->ATTRXDL->Item_saName() + "=\"" + it->ATTRXDL->Item_saValue() + "\"";
+            }
+            sa += ">";
+            break;
+        case TXMLKind::Text:
+            sa += it->bCDATA ? " CDATA:" + it->saValue : " text:" + saStripBlanks(it->saValue);
+            break;
+        case TXMLKind::Comment:
+            sa += " comment:" + it->saValue;
+            break;
+        case TXMLKind::Instruction:
+            sa += " instruction:" + it->saValue;
+            break;
         }
-        sa += ">" + std::string(it->bCDATA ? "CDATA:" : "") + saStripBlanks(it->saValue);
-        P_OUT.push_back(sa);
+        if (sa != std::to_string(P_IDEPTH) + " text:") {
+            P_OUT.push_back(sa);
+        }
         if (it->Children() != nullptr) {
             Flatten(*it->Children(), P_IDEPTH + 1, P_OUT);
         }
     }
+}
+
+// Empty when the texts are equal, else the first line where they differ. Large documents are
+// compared through this: a failed EXPECT_EQ of two such texts makes GoogleTest diff them line
+// against line, which for the MIME database takes minutes and gigabytes.
+std::string saFirstDifference(const std::string& P_SA, const std::string& P_SB) {
+    if (P_SA == P_SB) {
+        return {};
+    }
+    const auto mm = std::mismatch(P_SA.begin(), P_SA.end(), P_SB.begin(), P_SB.end());
+    const size_t p = static_cast<size_t>(mm.first - P_SA.begin());
+    const size_t from = P_SA.rfind('\n', p == 0 ? 0 : p - 1);
+    const size_t b = from == std::string::npos ? 0 : from + 1;
+    const auto line = [b](const std::string& P_S) { return P_S.substr(b, P_S.find('\n', b) - b); };
+    return "line " + std::to_string(std::count(P_SA.begin(), P_SA.begin() + b, '\n') + 1) + ": [" +
+           line(P_SA) + "] vs [" + line(P_SB) + "]";
 }
 
 // The position of the first element's tag: after the declaration, comments and document type.
@@ -55,23 +90,28 @@ size_t iFirstElement(const std::string& P_SAXML) {
 
 std::vector<std::string> Tree(const std::string& P_SAXML) {
     VFC_XML xml;
+    xml.bKeepContent = true;
     EXPECT_TRUE(xml.bParseXML(P_SAXML.substr(iFirstElement(P_SAXML)))) << xml.saLastError;
     std::vector<std::string> out;
     Flatten(xml, 0, out);
     return out;
 }
 
-// Files that the editor's own dependencies install, and one of the repository's samples.
+// Files that the editor's own dependencies install (the MIME database, 2.4 MB with comments
+// inside its elements and a document type with an internal subset), and one of the
+// repository's samples.
 const char* const kRealFiles[] = {
     "/usr/share/xml/polkit-1/catalog.xml",
     "/etc/fonts/fonts.conf",
+    "/usr/share/mime/packages/freedesktop.org.xml",
     VESKO_TEST_DATA "/samples/config.xml",
 };
 
 } // namespace
 
-// Each real file either re-indents into a document that reads back as the same tree, with
-// the tree's indentation, or is refused with the reader's error and no text.
+// Each real file either re-indents into a document that reads back as the same tree, comments
+// and all, with the tree's indentation and unchanged by a second run, or is refused with the
+// reader's error and no text.
 TEST(BeautifyXML, RealFilesReindentToTheSameTreeOrReportTheParseError) {
     int iSeen = 0;
     int iBeautified = 0;
@@ -102,6 +142,9 @@ TEST(BeautifyXML, RealFilesReindentToTheSameTreeOrReportTheParseError) {
         const size_t nl = r.saText.find('\n', iRoot);
         ASSERT_NE(nl, std::string::npos);
         EXPECT_EQ(r.saText.substr(nl + 1, 3).find_first_not_of(' '), 2u);
+        const TBeautifyOutcome again = BeautifyXMLDocument(r.saText, false, "\n");
+        ASSERT_TRUE(again.bReplace) << again.saMessage;
+        EXPECT_EQ(saFirstDifference(again.saText, r.saText), "") << "a second run changes it";
     }
     ASSERT_GE(iSeen, 2);
     EXPECT_GE(iBeautified, 1);
@@ -132,12 +175,27 @@ TEST(BeautifyXML, Outcomes) {
          "\"]>\"> ]>\n<a>\n  <b />\n</a>\n"},
         {"<!DOCTYPE a [ <!ELEMENT a (b)>\n<a><b/></a>", false, "\n", false,
          "XML/HTML Parsing Error"},
+        // Comments, instructions and CDATA sections stay where they were; text beside child
+        // elements gets a line of its own.
+        {"<a>\n    <!-- first -->\n<b>1</b><!--x--><c/>\n</a>", false, "\n", true,
+         "<a>\n  <!-- first -->\n  <b>1</b>\n  <!--x-->\n  <c />\n</a>\n"},
+        {"<a><?pi data?><b><![CDATA[<&>]]></b>\n<![CDATA[z]]><d/></a>", false, "\r\n", true,
+         "<a>\r\n  <?pi data?>\r\n  <b><![CDATA[<&>]]></b>\r\n  <![CDATA[z]]>\r\n  <d />\r\n"
+         "</a>\r\n"},
+        {"<p>Some <i>mixed</i> text.</p>", false, "\n", true,
+         "<p>\n  Some\n  <i>mixed</i>\n  text.\n</p>\n"},
+        {"<a>\r\n\t<b>x</b>\r\n</a>\r\n<!-- after -->\r\n", false, "\r\n", true,
+         "<a>\r\n  <b>x</b>\r\n</a>\r\n<!-- after -->\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const TBeautifyOutcome r = BeautifyXMLDocument(c.text, c.bUnsaved, c.linebreak);
         ASSERT_EQ(r.bReplace, c.bReplace);
         EXPECT_EQ(c.bReplace ? r.saText : r.saCaption, c.result);
+        if (c.bReplace) {
+            // A second run gives the same bytes.
+            EXPECT_EQ(BeautifyXMLDocument(r.saText, false, c.linebreak).saText, r.saText);
+        }
     }
     EXPECT_EQ(BeautifyXMLDocument("<a/>", true, "\n").saMessage,
               "Our code beautifier routines are not integrated  with the UNDO subsystem. Please "

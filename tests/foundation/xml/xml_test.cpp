@@ -4,6 +4,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -308,6 +309,70 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ValueAndChildren", "<a>v<b /></a>", false, 1, "<a>v\r\n  <b />\r\n</a>\r\n"},
         WriteCase{"CurrentOnly", "<a>v</a>", true, 2, "  <a>v</a>\r\n"}),
     [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+struct KeepCase {
+    const char* name;
+    std::string doc;
+    std::string written;
+};
+
+class KeepContentTest : public ::testing::TestWithParam<KeepCase> {};
+
+std::string saKeptAndWritten(const std::string& P_SADOC) {
+    VFC_XML xml;
+    xml.bKeepContent = true;
+    EXPECT_TRUE(xml.bParseXML(P_SADOC)) << xml.saLastError;
+    return xml.saXML();
+}
+
+// Kept content is written back in its place, and what is written reads back to the same text.
+TEST_P(KeepContentTest, WritesContentInPlaceAndSettlesAtOnce) {
+    const KeepCase& c = GetParam();
+    const std::string w = saKeptAndWritten(c.doc);
+    EXPECT_EQ(w, c.written);
+    EXPECT_EQ(saKeptAndWritten(w), w);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Xml, KeepContentTest,
+    ::testing::Values(KeepCase{"CommentBeforeChild", "<a><!-- c --><b/></a>",
+                               "<a>\r\n  <!-- c -->\r\n  <b />\r\n</a>\r\n"},
+                      KeepCase{"CommentAlone", "<a><!--c--></a>", "<a>\r\n  <!--c-->\r\n</a>\r\n"},
+                      KeepCase{"MixedText", "<p>Hello <b>x</b> world &amp; more</p>",
+                               "<p>\r\n  Hello\r\n  <b>x</b>\r\n  world &amp; more\r\n</p>\r\n"},
+                      KeepCase{"IndentationLeftOut", "<a>\n\t<b>1</b>\r\n  <!--c-->\n</a>",
+                               "<a>\r\n  <b>1</b>\r\n  <!--c-->\r\n</a>\r\n"},
+                      KeepCase{"Instruction", "<a><?pi x y?><b/></a>",
+                               "<a>\r\n  <?pi x y?>\r\n  <b />\r\n</a>\r\n"},
+                      KeepCase{"CDataAmongChildren", "<a>\n <![CDATA[x<y]]>\n <b/></a>",
+                               "<a>\r\n  <![CDATA[x<y]]>\r\n  <b />\r\n</a>\r\n"},
+                      KeepCase{"LoneTextWhole", "<a>line1\nline2 &amp; 3</a>",
+                               "<a>line1\nline2 &amp; 3</a>\r\n"},
+                      KeepCase{"LoneBlanks", "<a><b>  </b></a>", "<a>\r\n  <b>  </b>\r\n</a>\r\n"},
+                      KeepCase{"AfterTheElement", "<a/>\n<!-- end -->\n<?pi?>\n<b/><!--x-->",
+                               "<a />\r\n<!-- end -->\r\n<?pi?>\r\n"},
+                      KeepCase{"Deeper", "<a><b><!--c--><c>t</c></b></a>",
+                               "<a>\r\n  <b>\r\n    <!--c-->\r\n    <c>t</c>\r\n</b>\r\n</a>\r\n"}),
+    [](const ::testing::TestParamInfo<KeepCase>& info) { return std::string(info.param.name); });
+
+// The kept items themselves: kinds and un-escaped text, the element's own value left empty.
+TEST(Xml, KeptContentItems) {
+    VFC_XML xml;
+    xml.bKeepContent = true;
+    ASSERT_TRUE(xml.bParseXML("<a>x &lt;\n y<!--c--><![CDATA[&]]><?p?><b/></a>"));
+    ASSERT_TRUE(xml.MoveFirst());
+    EXPECT_EQ(xml.XMLItem()->saValue, "");
+    VFC_XML* kids = xml.XMLItem()->Children();
+    ASSERT_NE(kids, nullptr);
+    std::vector<std::string> seen;
+    for (bool b = kids->MoveFirst(); b; b = kids->MoveNext()) {
+        const VFC_XMLITEM* it = kids->XMLItem();
+        seen.push_back(std::to_string(static_cast<int>(it->Kind)) + (it->bCDATA ? "C" : "") + ":" +
+                       it->saName + ":" + it->saValue);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:" + std::string(":x <\n y"), "2::c", "1C::&",
+                                              "3::?p?", "0:b:"}));
+}
 
 TEST(Xml, EmptyListWritesNothing) {
     VFC_XML xml;
