@@ -2,8 +2,10 @@
 // large document loads.
 #include "app/window/frmeditor.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 
 void TfrmEditor::PVT_BuildStatusLabels() {
     struct TStatus {
@@ -31,6 +33,20 @@ void TfrmEditor::PVT_BuildStatusLabels() {
     };
     QFont small = font();
     small.setPixelSize(11);
+    // A value label reaches to the text of the next caption of its row (captions are
+    // right-aligned), so that the longest event names ("OnGutterClick Event") are shown whole.
+    const QFontMetrics metrics(small);
+    const auto valueWidth = [&items, &metrics](const TStatus& P_S) {
+        int right = P_S.valueLeft + 120;
+        for (const TStatus& other : items) {
+            if (other.top == P_S.top && other.captionLeft > P_S.captionLeft) {
+                const int textLeft = other.valueLeft - 4 -
+                                     metrics.horizontalAdvance(QString::fromLatin1(other.caption));
+                right = std::min(right, textLeft - 6);
+            }
+        }
+        return right - P_S.valueLeft;
+    };
     for (const TStatus& s : items) {
         auto* caption = new QLabel(QString::fromLatin1(s.caption), pnlClient);
         caption->setFont(small);
@@ -39,7 +55,7 @@ void TfrmEditor::PVT_BuildStatusLabels() {
         auto* value = new QLabel(pnlClient);
         value->setObjectName(QString::fromLatin1(s.valueName));
         value->setFont(small);
-        value->setGeometry(s.valueLeft, s.top, 72, 16);
+        value->setGeometry(s.valueLeft, s.top, valueWidth(s), 16);
         *s.value = value;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
 #include "tests/support/app/app_support.h"
+#include "tests/support/app/text_fit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -176,6 +178,19 @@ TEST_F(Window, SpinBoxAndStatusLabelsSitInTheTopStrip) {
     EXPECT_EQ(frm.lblKeyPressValue->geometry().topLeft(), QPoint(1481, 16));
     EXPECT_EQ(frm.lblKeyValue->text(), "");
     EXPECT_EQ(frm.lblKeyPressValue->text(), "");
+}
+
+// The labels keep their design places and the longest texts the events write are shown whole.
+TEST_F(Window, StatusLabelsShowTheLongestEventNamesWhole) {
+    frm.resize(1700, 600);
+    frm.show();
+    // Until the button is released, which writes the shift state.
+    QTest::mousePress(frm.SE->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
+    ASSERT_EQ(frm.lblShiftStateValue->text(), "OnGutterClick Event");
+    frm.lblcolmodestartxyvalue->setText("9999,99999");
+    frm.lblcolmodeendxyvalue->setText("9999,99999");
+    ExpectTextsWhole(frm.pnlClient, {});
+    QTest::mouseRelease(frm.SE->viewport(), Qt::LeftButton, {}, QPoint(2, 5));
 }
 
 TEST_F(Window, RightEdgeSpinBoxSetsTheSettingAndTheEditor) {
