@@ -4,41 +4,11 @@
 #include "app/dialogs/frmyesno.h"
 #include "app/window/frmeditor.h"
 #include "app/window/toolbar_icons.h"
+#include "foundation/huge_pages.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-// Asks the C library, by starting the program once more, to back large blocks with huge pages.
-// Opening a large file touches about twice its size of fresh memory (the text and its styles),
-// and with 4 KB pages the page faults alone took longer than reading the file. The setting is
-// read only at start-up; it is removed again at once so that programs started from the editor
-// do not inherit it.
-void UseHugePagesForLargeBlocks(char** argv) {
-    static constexpr char saTunables[] = "GLIBC_TUNABLES";
-    static constexpr char saMarker[] = "VESKO_VARE_TUNED";
-    if (std::getenv(saMarker) != nullptr) {
-        unsetenv(saMarker);
-        unsetenv(saTunables);
-        return;
-    }
-    // Someone chose their own tunables; leave them be.
-    if (std::getenv(saTunables) != nullptr) {
-        return;
-    }
-    setenv(saTunables, "glibc.malloc.hugetlb=1", 1);
-    setenv(saMarker, "1", 1);
-    execv("/proc/self/exe", argv);
-    // Not restarted: go on without.
-    unsetenv(saMarker);
-    unsetenv(saTunables);
-}
-
-} // namespace
 
 int RunVeskoVare(int argc, char** argv) {
     UseHugePagesForLargeBlocks(argv);

@@ -153,22 +153,20 @@ std::string saSNRStr(const std::string& P_SA, const std::string& P_SASEARCHFOR,
     return saSNRStr(P_SA, P_SASEARCHFOR, P_SAREPLACEWITH, false);
 }
 
-std::string saUpperCase(const std::string& P_SA) {
-    std::string sa = P_SA;
-    for (char& c : sa) {
+std::string saUpperCase(std::string P_SA) {
+    for (char& c : P_SA) {
         c = cFold(c, false);
     }
-    return sa;
+    return P_SA;
 }
 
-std::string saLowerCase(const std::string& P_SA) {
-    std::string sa = P_SA;
-    for (char& c : sa) {
+std::string saLowerCase(std::string P_SA) {
+    for (char& c : P_SA) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
-    return sa;
+    return P_SA;
 }
 
 std::string saReverse(const std::string& P_SA) {

@@ -46,8 +46,10 @@ std::string saSNRStr(const std::string& P_SA, const std::string& P_SASEARCHFOR,
 std::string saSNRStr(const std::string& P_SA, const std::string& P_SASEARCHFOR,
                      const std::string& P_SAREPLACEWITH);
 
-std::string saUpperCase(const std::string& P_SA);
-std::string saLowerCase(const std::string& P_SA);
+// ASCII letters only; the string is converted in place, so a caller that hands it over makes no
+// copy.
+std::string saUpperCase(std::string P_SA);
+std::string saLowerCase(std::string P_SA);
 std::string saReverse(const std::string& P_SA);
 // Trimming removes the space character (code 32) only; tabs stay.
 std::string saTrim(const std::string& P_SA);

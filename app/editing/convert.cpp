@@ -13,7 +13,7 @@
 
 namespace {
 
-using TConvert = std::string (*)(const std::string&);
+using TConvert = std::string (*)(std::string);
 
 // The case conversions leave an editor without a selection alone.
 void ConvertSelection(TfrmEditor& P_FRM, TConvert P_CONVERT) {

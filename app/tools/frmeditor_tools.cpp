@@ -24,16 +24,13 @@ std::string saCurrentFolder() {
     return std::filesystem::current_path(ec).string();
 }
 
-void AppendToPane(VareEditor& P_SECO, std::string_view P_SA) {
-    P_SECO.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(P_SA.size()),
-                         P_SA.data());
-}
-
 } // namespace
 
 void TfrmEditor::PVT_WireTools() {
     Tools = std::make_unique<TTools>();
-    // The pane's output can run to megabytes; an undo history of it would double that.
+    // The pane's output can run to hundreds of megabytes: it is never highlighted, so it keeps
+    // no styles, and an undo history of it would double it.
+    SECO->UseUnstyledDocument();
     SECO->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     connect(SECO, &VareEditor::DblClick, this, [this] { SECODblClick(); });
 }
@@ -81,11 +78,11 @@ bool TfrmEditor::bEditor_Compile() {
         request.saFolder = saFolderOf(saFile);
         Tools->saWorkFolder = request.saFolder.empty() ? saCurrentFolder() : request.saFolder;
         // The pane is shown at once and fills as the output arrives.
-        AppendToPane(*SECO, saJoinCommandLine(request.Args) + "\n");
+        SECO->Append(saJoinCommandLine(request.Args) + "\n");
         SECO->show();
         FormResize();
-        result = RunWithNotice(this, request,
-                               [this](std::string_view P_SA) { AppendToPane(*SECO, P_SA); });
+        result =
+            RunWithNotice(this, request, [this](std::string_view P_SA) { SECO->Append(P_SA); });
         saError = result.saError;
     }
     if (!result.bStarted) {

@@ -1,6 +1,6 @@
 // A compiler with 100 MB of standard output: collected into the output pane, against cat of the
 // same bytes into a pipe reader; the counter max_pause_ms is the longest stretch the event loop
-// did not run meanwhile.
+// did not run meanwhile, max_turn_cpu_ms the longest in this thread's CPU time.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 #include "platform/services/programs.h"
@@ -9,9 +9,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -32,21 +35,38 @@ const std::string& saBigFile() {
     return path;
 }
 
-// Measures the longest gap between ticks of a 1 ms timer while it lives.
+// The CPU time this thread has used, in milliseconds.
+int64_t i8ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// Measures the longest gap between ticks of a 1 ms timer while it lives: as time passes, and
+// as CPU time of this thread (on a busy machine the first also counts the time other
+// processes had the CPU).
 class PauseMeter {
 public:
     PauseMeter() {
         PVT_Clock.start();
-        QObject::connect(&PVT_Timer, &QTimer::timeout,
-                         [this] { PVT_Max = std::max<int64_t>(PVT_Max, PVT_Clock.restart()); });
+        PVT_i8LastCpu = i8ThreadCpuMs();
+        QObject::connect(&PVT_Timer, &QTimer::timeout, [this] {
+            PVT_Max = std::max<int64_t>(PVT_Max, PVT_Clock.restart());
+            const int64_t i8Cpu = i8ThreadCpuMs();
+            PVT_MaxCpu = std::max(PVT_MaxCpu, i8Cpu - PVT_i8LastCpu);
+            PVT_i8LastCpu = i8Cpu;
+        });
         PVT_Timer.start(1);
     }
     int64_t iMaxMs() const { return PVT_Max; }
+    int64_t iMaxCpuMs() const { return PVT_MaxCpu; }
 
 private:
     QTimer PVT_Timer;
     QElapsedTimer PVT_Clock;
     int64_t PVT_Max = 0;
+    int64_t PVT_MaxCpu = 0;
+    int64_t PVT_i8LastCpu = 0;
 };
 
 void BM_CatIntoPipeReader(benchmark::State& state) {
@@ -62,31 +82,46 @@ void BM_CatIntoPipeReader(benchmark::State& state) {
 }
 BENCHMARK(BM_CatIntoPipeReader)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_CompileOutputIntoPane(benchmark::State& state) {
-    const std::string& file = saBigFile();
+// A shown window whose language compiles by printing the big file, painted once before any
+// measurement.
+struct CompileWindow {
     QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    // The unnamed document's temporary copy goes to the current folder.
-    const QString oldDir = QDir::currentPath();
-    QDir::setCurrent(config.path());
-    TfrmEditor frm;
-    frm.show();
-    TQXLangOptions& lang = *frm.QazVare->LangOptions;
-    lang.SaveOnCompile = false;
-    lang.UserCompile = "cat " + file;
+    QString oldDir = QDir::currentPath();
+    std::unique_ptr<TfrmEditor> frm;
+
+    CompileWindow() {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        // The unnamed document's temporary copy goes to the current folder.
+        QDir::setCurrent(config.path());
+        frm = std::make_unique<TfrmEditor>();
+        frm->show();
+        (void)QTest::qWaitForWindowExposed(frm.get());
+        QTest::qWait(100);
+        TQXLangOptions& lang = *frm->QazVare->LangOptions;
+        lang.SaveOnCompile = false;
+        lang.UserCompile = "cat " + saBigFile();
+    }
+    ~CompileWindow() { QDir::setCurrent(oldDir); }
+};
+
+// Each compile empties the pane first, which gives its buffer back: every one grows it anew.
+void BM_CompileOutputIntoPane(benchmark::State& state) {
+    CompileWindow window;
     int64_t maxPause = 0;
+    int64_t maxTurnCpu = 0;
     for (auto _ : state) {
         PauseMeter meter;
-        frm.bEditor_Compile();
-        maxPause = std::max(maxPause, meter.iMaxMs());
-        if (frm.SECO->GetTextLen() < kBytes) {
+        window.frm->bEditor_Compile();
+        if (window.frm->SECO->GetTextLen() < kBytes) {
             state.SkipWithError("the pane lacks output");
         }
+        maxPause = std::max(maxPause, meter.iMaxMs());
+        maxTurnCpu = std::max(maxTurnCpu, meter.iMaxCpuMs());
     }
-    QDir::setCurrent(oldDir);
     state.counters["max_pause_ms"] = static_cast<double>(maxPause);
+    state.counters["max_turn_cpu_ms"] = static_cast<double>(maxTurnCpu);
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
-BENCHMARK(BM_CompileOutputIntoPane)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CompileOutputIntoPane)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "foundation/tokenizer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,23 +15,23 @@ std::string saHexWithoutLeadingZeros(uint64_t P_U8) {
 
 } // namespace
 
-std::string saConvertUpperCase(const std::string& P_SASEL) {
-    return saUpperCase(P_SASEL);
+std::string saConvertUpperCase(std::string P_SASEL) {
+    return saUpperCase(std::move(P_SASEL));
 }
 
-std::string saConvertLowerCase(const std::string& P_SASEL) {
-    return saLowerCase(P_SASEL);
+std::string saConvertLowerCase(std::string P_SASEL) {
+    return saLowerCase(std::move(P_SASEL));
 }
 
-std::string saConvertProperCase(const std::string& P_SASEL) {
+std::string saConvertProperCase(std::string P_SASEL) {
     return saProper(P_SASEL);
 }
 
-std::string saConvertHexToInt(const std::string& P_SASEL) {
+std::string saConvertHexToInt(std::string P_SASEL) {
     return std::to_string(u8HexToU8(P_SASEL));
 }
 
-std::string saConvertIntegerToHex(const std::string& P_SASEL) {
+std::string saConvertIntegerToHex(std::string P_SASEL) {
     return saHexWithoutLeadingZeros(u8Val(P_SASEL));
 }
 

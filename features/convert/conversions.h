@@ -1,21 +1,22 @@
 // The selection conversions of the editor: case, hexadecimal and decimal numbers, colours. Each
-// takes the selected bytes and gives the bytes that replace them.
+// takes the selected bytes (handed over: a selection of many megabytes is converted where it
+// lies, not copied) and gives the bytes that replace them.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 // Only the ASCII letters change; every other byte stays.
-std::string saConvertUpperCase(const std::string& P_SASEL);
-std::string saConvertLowerCase(const std::string& P_SASEL);
+std::string saConvertUpperCase(std::string P_SASEL);
+std::string saConvertLowerCase(std::string P_SASEL);
 // Lower-cased, trimmed, each word capitalised.
-std::string saConvertProperCase(const std::string& P_SASEL);
+std::string saConvertProperCase(std::string P_SASEL);
 
 // Hexadecimal to unsigned decimal; non-digits (also a "#" or "0x" prefix) count as -1 at their
 // place, so the sum wraps.
-std::string saConvertHexToInt(const std::string& P_SASEL);
+std::string saConvertHexToInt(std::string P_SASEL);
 // Unsigned decimal to upper-case hexadecimal without leading zeros; zero gives "".
-std::string saConvertIntegerToHex(const std::string& P_SASEL);
+std::string saConvertIntegerToHex(std::string P_SASEL);
 
 // Colours as the colour dialog holds them: red in the lowest byte, then green, then blue.
 struct TRgb {

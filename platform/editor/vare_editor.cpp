@@ -117,6 +117,40 @@ void VareEditor::ClearAll() {
     PVT_LoadDocument({});
 }
 
+void VareEditor::Append(std::string_view P_SA) {
+    const int64_t i8Len = GetTextLen();
+    // Other edits since the last append may have given the buffer back (the control frees it
+    // when the whole text is deleted): the room is not known any more.
+    if (i8Len != PVT_i8AppendEnd) {
+        PVT_i8AppendRoom = 0;
+    }
+    PVT_i8AppendEnd = i8Len + static_cast<int64_t>(P_SA.size());
+    if (PVT_i8AppendEnd > PVT_i8AppendRoom) {
+        PVT_i8AppendRoom = std::max(PVT_i8AppendEnd, 2 * PVT_i8AppendRoom);
+        SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(PVT_i8AppendRoom));
+    }
+    // Read-only keeps the user from typing, not the program from adding its output.
+    const long bReadOnly = SendScintilla(SCI_GETREADONLY);
+    SendScintilla(SCI_SETREADONLY, 0L);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(P_SA.size()), P_SA.data());
+    SendScintilla(SCI_SETREADONLY, bReadOnly);
+}
+
+void VareEditor::UseUnstyledDocument() {
+    const long iCodePage = SendScintilla(SCI_GETCODEPAGE);
+    const long iEol = SendScintilla(SCI_GETEOLMODE);
+    const long bUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
+    const long bReadOnly = SendScintilla(SCI_GETREADONLY);
+    const long doc = SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE});
+    // The control takes a reference of its own; the creator's is given up.
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
+    SendScintilla(SCI_SETCODEPAGE, iCodePage);
+    SendScintilla(SCI_SETEOLMODE, iEol);
+    SendScintilla(SCI_SETUNDOCOLLECTION, bUndo);
+    SendScintilla(SCI_SETREADONLY, bReadOnly);
+}
+
 int64_t VareEditor::GetTextLen() const {
     return SendScintilla(SCI_GETLENGTH);
 }

@@ -68,6 +68,15 @@ public:
     void ReplaceAllText(const std::string& P_SA);
     // Empties the document and its undo history (no Change, not modified).
     void ClearAll();
+    // Adds P_SA at the end of the document, as an edit (also to a read-only document), leaving
+    // the caret and the view where they are. The buffer grows by doubling, so text that arrives
+    // in many pieces is copied about once in all rather than once per growth of the control's
+    // own few percent.
+    void Append(std::string_view P_SA);
+    // Puts an empty document in the control that keeps no style bytes: for a control that
+    // never highlights, each byte of text then costs half the memory and work. The code page,
+    // line break, undo collection and read-only state carry over.
+    void UseUnstyledDocument();
     // Length of the document in bytes.
     int64_t GetTextLen() const;
 
@@ -196,6 +205,8 @@ private:
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
     int32_t PVT_iLastLineCount = 1;
+    int64_t PVT_i8AppendRoom = 0; // the size Append last grew the buffer to
+    int64_t PVT_i8AppendEnd = -1; // the document's length after the last Append
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;

@@ -1,12 +1,14 @@
 #include "platform/services/programs.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,8 +24,10 @@ namespace {
 // stay a zombie before it is reaped.
 constexpr int kPollMs = 10;
 constexpr int kReapMs = 1000;
-// Bytes read from the output pipe before the event loop gets its turn again.
+// Output is handed on in slices of at most kReadSlice bytes; the event loop gets its turn again
+// at the latest after kTurnMs of reading.
 constexpr size_t kReadSlice = 1 << 20;
+constexpr qint64 kTurnMs = 20;
 constexpr size_t kReadChunk = 64 << 10;
 
 // Starts the program in its own process group with standard input from /dev/null, standard
@@ -168,29 +172,42 @@ TProgramResult TProgramRun::Run() {
     return std::move(PVT_Result);
 }
 
-// Reads what the pipe holds: a slice at a time while the program runs, or, once it has ended,
-// exactly what was in the pipe then (a child it left running may go on writing).
+// Reads what the pipe holds, handing it on a slice at a time: while the program runs, until
+// the pipe is empty or the event loop has waited kTurnMs, or, once it has ended, exactly what
+// was in the pipe then (a child it left running may go on writing).
 void TProgramRun::PVT_Read(bool P_BTOEND) {
-    if (PVT_Fd < 0) {
-        return;
-    }
-    size_t limit = kReadSlice;
-    if (P_BTOEND) {
+    size_t left = SIZE_MAX;
+    if (P_BTOEND && PVT_Fd >= 0) {
         int pending = 0;
-        limit = ioctl(PVT_Fd, FIONREAD, &pending) == 0 ? static_cast<size_t>(pending) : 0;
+        left = ioctl(PVT_Fd, FIONREAD, &pending) == 0 ? static_cast<size_t>(pending) : 0;
     }
+    QElapsedTimer turn;
+    turn.start();
+    while (PVT_Fd >= 0 && left > 0) {
+        const size_t got = PVT_ReadSlice(std::min(left, kReadSlice));
+        left -= got;
+        // A program with much output keeps the pipe full: the window paints and the pane
+        // redraws once per turn, not once per slice.
+        if (got == 0 || (!P_BTOEND && turn.elapsed() >= kTurnMs)) {
+            break;
+        }
+    }
+}
+
+// Reads at most P_LIMIT bytes that the pipe holds and hands them on; how many were read.
+size_t TProgramRun::PVT_ReadSlice(size_t P_LIMIT) {
     // Without a reader the output is collected in the result; with one, a piece at a time.
     std::string saPiece;
     std::string& saOut = OnOutput ? saPiece : PVT_Result.saOutput;
     size_t done = 0;
-    while (done < limit) {
+    while (done < P_LIMIT) {
         // Asking for what the pipe holds makes the string grow only by bytes that arrive.
         int pending = 0;
         size_t want = kReadChunk;
         if (ioctl(PVT_Fd, FIONREAD, &pending) == 0 && pending > 0) {
             want = static_cast<size_t>(pending);
         }
-        want = std::min(want, limit - done);
+        want = std::min(want, P_LIMIT - done);
         const size_t at = saOut.size();
         saOut.resize(at + want);
         const ssize_t got = read(PVT_Fd, saOut.data() + at, want);
@@ -211,6 +228,7 @@ void TProgramRun::PVT_Read(bool P_BTOEND) {
     if (OnOutput && !saPiece.empty()) {
         OnOutput(saPiece);
     }
+    return done;
 }
 
 void TProgramRun::Stop() {

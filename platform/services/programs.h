@@ -20,19 +20,21 @@ public:
 
     // Starts the program and returns when it has ended, with its standard output: what it wrote
     // until it ended, including what was still in the pipe then (children left running cannot
-    // hold the editor up). Output is read in slices of at most 1 MB between which the event
-    // loop runs.
+    // hold the editor up). The event loop runs while it waits, and at least every 20 ms or so
+    // while output pours in.
     TProgramResult Run();
     // Ends the running program's whole process group; nothing when none runs.
     void Stop();
 
     // When set, receives the standard output piece by piece as it arrives (at most 1 MB at a
-    // time, the event loop running between pieces), and TProgramResult::saOutput stays empty:
-    // a reader of much output need not wait for one large string, nor the editor build it.
+    // time; the event loop runs between pieces at least every 20 ms or so), and
+    // TProgramResult::saOutput stays empty: a reader of much output need not wait for one large
+    // string, nor the editor build it.
     std::function<void(std::string_view)> OnOutput;
 
 private:
     void PVT_Read(bool P_BTOEND);
+    size_t PVT_ReadSlice(size_t P_LIMIT);
     TProgramRequest PVT_Request;
     TProgramResult PVT_Result;
     pid_t PVT_Pid = -1;

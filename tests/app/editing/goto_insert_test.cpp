@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace std::string_literals;
@@ -126,16 +127,38 @@ TEST_F(GotoInsert, InsertFileOfAnEmptyFileDeletesOnlyASelection) {
     EXPECT_EQ(frm.SE->Text(), "hea");
 }
 
+// A name that is no file, a file that cannot be opened as one (a FIFO: it would never end) and
+// one whose reading fails (a process's memory from address 0), whoever runs the test; then a
+// cancelled dialog, which says nothing.
 TEST_F(GotoInsert, InsertFileFailuresTellAndLeaveTheText) {
-    TypeText(frm, "head");
+    const std::string saFifo = scratch.File("fifo");
+    ASSERT_EQ(mkfifo(saFifo.c_str(), 0600), 0);
+    struct Case {
+        std::string saFile;
+        std::string saMessage;
+    };
     const std::string saMissing = scratch.File("missing.txt");
-    script.FileAnswers.push_back(saMissing);
-    PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+    const std::vector<Case> cases = {
+        {saMissing, "File does not exist or denied via system permissions: " + saMissing},
+        {saFifo, "IO Error encountered inserting file: 151 FATAL:Unknown device."},
+        {"/proc/self/mem",
+         "IO Error encountered inserting file: 100 IO:Error when reading from disk."},
+    };
+    TypeText(frm, "head");
+    PressKey(frm, Qt::Key_Left, Qt::ShiftModifier);
+    for (const Case& c : cases) {
+        script.PlainMessages.clear();
+        script.FileAnswers.push_back(c.saFile);
+        PressKey(frm, Qt::Key_I, Qt::ControlModifier);
+        ASSERT_EQ(script.PlainMessages.size(), 1u) << c.saFile;
+        EXPECT_EQ(script.PlainMessages[0], c.saMessage);
+        EXPECT_EQ(frm.SE->Text(), "head");
+        EXPECT_EQ(frm.SE->SelText(), "d") << "the selection stays";
+    }
+    script.PlainMessages.clear();
     script.FileAnswers.push_back(std::nullopt);
     PressKey(frm, Qt::Key_I, Qt::ControlModifier);
-    ASSERT_EQ(script.PlainMessages.size(), 1u);
-    EXPECT_EQ(script.PlainMessages[0],
-              "File does not exist or denied via system permissions: " + saMissing);
+    EXPECT_TRUE(script.PlainMessages.empty());
     EXPECT_EQ(frm.SE->Text(), "head");
 }
 

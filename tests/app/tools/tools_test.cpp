@@ -1,6 +1,8 @@
 // The Run menu through the real window: real compilers, scripts and programs, no shell
 // between the command line and the program.
 #include "app/dialogs/frmyesno.h"
+#include "app/editing/find_dialogs.h"
+#include "app/editing/search_replace.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/lang_options.h"
@@ -251,6 +253,20 @@ TEST_F(Tools, ToggleFlipsThePaneAndEmptiesIt) {
     frm.tbCompilerWindowToggle->trigger();
     EXPECT_TRUE(frm.SECO->isVisible());
     EXPECT_EQ(Pane(), "");
+}
+
+// The Replace dialog makes the pane read-only against typing; a compile's output still fills it.
+TEST_F(Tools, OutputFillsThePaneThatTheReplaceDialogMadeReadOnly) {
+    Open(scratch.Write("r.c", "x\n"));
+    Lang().UserCompile = "echo out";
+    ShowActive(frm);
+    PressKey(frm, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(frm.SearchReplace->RD->isVisible());
+    frm.SearchReplace->RD->close();
+    ASSERT_TRUE(frm.SECO->ReadOnly());
+    ASSERT_TRUE(frm.bEditor_Compile());
+    EXPECT_EQ(Pane(), Expected("echo out", "out\n"));
+    EXPECT_TRUE(frm.SECO->ReadOnly());
 }
 
 // A user command from the toolbar gets the document's file; Ctrl+B hands the browser the

@@ -9,7 +9,7 @@ using namespace std::string_literals;
 
 namespace {
 
-using TConvert = std::string (*)(const std::string&);
+using TConvert = std::string (*)(std::string);
 
 struct ConvertCase {
     const char* name;

@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -165,6 +167,45 @@ TEST(ProgramRun, HandsOutputToItsReaderPieceByPieceInOrder) {
     EXPECT_EQ(saSeen.substr(4999996), "789aend\n");
     EXPECT_GE(pieces, 5u);
     EXPECT_LE(largest, size_t{1} << 20);
+}
+
+// A program that writes as fast as the pipe takes it for half a second, to a reader that takes
+// longer over each piece than the event loop may wait: the reader gets every byte, in pieces of
+// at most 1 MB, and the event loop turns between the pieces although the pipe is never empty.
+TEST(ProgramRun, TheEventLoopTurnsWhileOutputPoursIn) {
+    TProgramRequest request;
+    request.Args = {"timeout", "0.5", "cat", "/dev/zero"};
+    TProgramRun run(request);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+    size_t total = 0;
+    size_t largest = 0;
+    bool bAllZero = true;
+    int ticksAtFirstPiece = -1;
+    int ticksAtLastPiece = 0;
+    int pieces = 0;
+    run.OnOutput = [&](std::string_view P_PIECE) {
+        ++pieces;
+        total += P_PIECE.size();
+        largest = std::max(largest, P_PIECE.size());
+        bAllZero = bAllZero && P_PIECE.find_first_not_of('\0') == std::string_view::npos;
+        if (ticksAtFirstPiece < 0) {
+            ticksAtFirstPiece = ticks;
+        }
+        ticksAtLastPiece = ticks;
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    };
+    const TProgramResult result = run.Run();
+    EXPECT_EQ(result.iExitStatus, 124) << "timeout ends cat";
+    EXPECT_GT(total, size_t{1} << 20);
+    EXPECT_TRUE(bAllZero);
+    EXPECT_LE(largest, size_t{1} << 20);
+    // Each piece takes longer than a turn may: the loop turns after it (a 1 ms timer need not
+    // tick in every turn). Read to the end of the output in one go, it would not tick at all.
+    ASSERT_GE(pieces, 4);
+    EXPECT_GE(3 * (ticksAtLastPiece - ticksAtFirstPiece), pieces - 1) << pieces << " pieces";
 }
 
 bool bGone(pid_t P_PID) {

@@ -1,0 +1,143 @@
+// Upper-casing a selection and Insert File at 10, 50 and 100 MB, each beside opening a file of
+// the same size in the same window: the counters give the times, their ratios to opening (as
+// time passed and as CPU time), and CPU milliseconds per megabyte (flat across the sizes when
+// the command is linear).
+#include "app/dialogs/dialog_hooks.h"
+#include "app/editing/convert.h"
+#include "app/editing/insert_file.h"
+#include "app/window/frmeditor.h"
+#include "platform/editor/vare_editor.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+const std::string kLine = "the quick brown fox jumps over the lazy dog 01234\n";
+
+// A file of P_I8BYTES bytes of 50-byte lines, made once per size.
+std::string saTextFile(const QTemporaryDir& P_DIR, int64_t P_I8BYTES) {
+    const std::string saPath =
+        P_DIR.path().toStdString() + "/text" + std::to_string(P_I8BYTES) + ".txt";
+    std::ofstream out(saPath, std::ios::binary);
+    std::string saBlock;
+    while (saBlock.size() < (1u << 20)) {
+        saBlock += kLine;
+    }
+    for (int64_t i8 = 0; i8 < P_I8BYTES; i8 += static_cast<int64_t>(saBlock.size())) {
+        out.write(saBlock.data(), static_cast<std::streamsize>(std::min<int64_t>(
+                                      static_cast<int64_t>(saBlock.size()), P_I8BYTES - i8)));
+    }
+    return saPath;
+}
+
+// Time passed and this thread's CPU time, in milliseconds: on a busy machine the first also
+// counts the time other processes had the CPU.
+struct TStopwatch {
+    QElapsedTimer clock;
+    double dCpuStart = 0;
+
+    static double dCpuMs() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+    }
+    void Start() {
+        clock.start();
+        dCpuStart = dCpuMs();
+    }
+    // Adds the time since Start to the totals.
+    void Add(std::pair<double, double>& P_TOTALS) const {
+        P_TOTALS.first += static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        P_TOTALS.second += dCpuMs() - dCpuStart;
+    }
+};
+
+void BM_EditCommands(benchmark::State& state) {
+    const int64_t i8Bytes = state.range(0) * 1'000'000;
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const std::string saFile = saTextFile(dir, i8Bytes);
+    DialogHooks().fileDialog = [&](TFileDialogRequest& P_REQ) {
+        P_REQ.saChosen = saFile;
+        return true;
+    };
+    DialogHooks().yesNo = [](TfrmYesNo&) { return 0; }; // no saving before Open
+    auto frm = std::make_unique<TfrmEditor>();
+    frm->show();
+    (void)QTest::qWaitForWindowExposed(frm.get());
+    // Time passed and CPU time of each command, summed over the iterations.
+    std::pair<double, double> load, upper, insert;
+    for (auto _ : state) {
+        TStopwatch watch;
+        watch.Start();
+        frm->Editor_Open();
+        watch.Add(load);
+        VareEditor& se = *frm->SE;
+        if (se.GetTextLen() != i8Bytes) {
+            state.SkipWithError("the file did not load");
+            break;
+        }
+
+        se.SelStart(1);
+        se.SelEnd(i8Bytes + 1);
+        watch.Start();
+        Editor_UpperCase(*frm);
+        watch.Add(upper);
+        if (se.Line(0) != "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 01234") {
+            state.SkipWithError("not upper-cased");
+            break;
+        }
+        se.undo();
+        if (se.Line(0) != kLine.substr(0, kLine.size() - 1) || se.CanUndo()) {
+            state.SkipWithError("upper-casing was not one undo step");
+            break;
+        }
+
+        se.ClearAll();
+        se.SelText("head");
+        se.SelStart(3);
+        watch.Start();
+        mnuVare_InsertFileClick(*frm);
+        watch.Add(insert);
+        if (se.GetTextLen() != i8Bytes + 4) {
+            state.SkipWithError("the file was not inserted");
+            break;
+        }
+        se.undo();
+        if (se.Text() != "head") {
+            state.SkipWithError("Insert File was not one undo step");
+            break;
+        }
+    }
+    frm.reset();
+    DialogHooks() = {};
+    const auto n = static_cast<double>(state.iterations());
+    const double dMB = static_cast<double>(i8Bytes) / 1e6;
+    for (const auto& [name, totals] :
+         {std::pair{"open", load}, std::pair{"upper", upper}, std::pair{"insert", insert}}) {
+        state.counters[std::string(name) + "_ms"] = totals.first / n;
+        state.counters[std::string(name) + "_cpu_ms/MB"] = totals.second / n / dMB;
+        if (std::string(name) != "open") {
+            state.counters[std::string(name) + "/open"] = totals.first / load.first;
+            state.counters[std::string(name) + "/open_cpu"] = totals.second / load.second;
+        }
+    }
+}
+BENCHMARK(BM_EditCommands)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+} // namespace
