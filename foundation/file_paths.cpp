@@ -198,24 +198,48 @@ std::string saPathInFolder(const UniqueFd& P_DIR, const std::string& P_SANAME) {
 }
 
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {
-    // Single calls stay below the kernel's per-call limit of about 2 GB.
-    constexpr size_t kMaxChunk = size_t{1} << 30;
-    size_t uDone = 0;
-    while (uDone < P_SADATA.size()) {
-        const size_t uChunk = std::min(kMaxChunk, P_SADATA.size() - uDone);
-        const ssize_t iRes = P_I8OFFSET < 0 ? write(P_IFD, P_SADATA.data() + uDone, uChunk)
-                                            : pwrite(P_IFD, P_SADATA.data() + uDone, uChunk,
-                                                     P_I8OFFSET + static_cast<off_t>(uDone));
-        if (iRes < 0) {
-            if (errno == EINTR) {
-                continue;
+    const std::string_view runs[] = {P_SADATA};
+    return iWriteAll(P_IFD, TWriteData{runs, {}}, P_I8OFFSET);
+}
+
+int iWriteAll(int P_IFD, const TWriteData& P_DATA, off_t P_I8OFFSET) {
+    // Single calls stay below the kernel's per-call limit of about 2 GB; with a progress
+    // callback, slices are small enough that the caller is called back often.
+    const size_t kMaxChunk = P_DATA.onProgress ? size_t{1} << 20 : size_t{1} << 30;
+    off_t i8Written = 0;
+    for (const std::string_view run : P_DATA.runs) {
+        size_t uDone = 0;
+        while (uDone < run.size()) {
+            const size_t uChunk = std::min(kMaxChunk, run.size() - uDone);
+            const ssize_t iRes =
+                P_I8OFFSET < 0 ? write(P_IFD, run.data() + uDone, uChunk)
+                               : pwrite(P_IFD, run.data() + uDone, uChunk, P_I8OFFSET + i8Written);
+            if (iRes < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return errno;
             }
-            return errno;
+            if (iRes == 0) {
+                return ENOSPC;
+            }
+            uDone += static_cast<size_t>(iRes);
+            if (P_DATA.onProgress) {
+                // The slice goes to the disk now, and the one before it is waited for: the
+                // waiting is spread over the slices, with the caller called back between
+                // them, instead of all falling on the final flush. Advice only: errors show
+                // at that flush.
+                const off_t i8Start = std::max<off_t>(P_I8OFFSET, 0) + i8Written;
+                sync_file_range(P_IFD, i8Start, iRes, SYNC_FILE_RANGE_WRITE);
+                if (i8Written > 0) {
+                    sync_file_range(P_IFD, 0, i8Start,
+                                    SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                        SYNC_FILE_RANGE_WAIT_AFTER);
+                }
+                P_DATA.onProgress();
+            }
+            i8Written += static_cast<off_t>(iRes);
         }
-        if (iRes == 0) {
-            return ENOSPC;
-        }
-        uDone += static_cast<size_t>(iRes);
     }
     return 0;
 }

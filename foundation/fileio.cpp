@@ -20,7 +20,7 @@ std::mutex gInitMutex;
 TSFILEIO_SETTINGS grTSFileIO{false, 0, 0, 0};
 std::atomic<TSFILEIO_PAUSE> gpfnPause{&Yield};
 
-int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool& P_BOPENED) {
+int iAppend(const std::string& P_SAFILENAME, const TWriteData& P_DATA, bool& P_BOPENED) {
     P_BOPENED = false;
     DirEntryRef ref;
     int iErr = iOpenParent(P_SAFILENAME, ref);
@@ -33,7 +33,7 @@ int iAppend(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA, bool
         return iErr;
     }
     P_BOPENED = true;
-    iErr = iWriteAll(fd.Get(), P_SAFILEDATA);
+    iErr = iWriteAll(fd.Get(), P_DATA);
     const int iCloseErr = fd.iClose();
     return iErr != 0 ? iErr : iCloseErr;
 }
@@ -60,6 +60,14 @@ bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT) {
 bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND, std::string* P_LPSAKEPTBACKUP) {
+    const std::string_view runs[] = {P_SAFILEDATA};
+    return bSaveFile(P_SAFILENAME, TWriteData{runs, {}}, P_IRETRYLIMIT, P_IRETRYDELAYINMSECS,
+                     P_U2IORESULT, P_BAPPEND, P_LPSAKEPTBACKUP);
+}
+
+bool bSaveFile(const std::string& P_SAFILENAME, const TWriteData& P_DATA, int32_t P_IRETRYLIMIT,
+               int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT, bool P_BAPPEND,
+               std::string* P_LPSAKEPTBACKUP) {
     if (P_LPSAKEPTBACKUP != nullptr) {
         P_LPSAKEPTBACKUP->clear();
     }
@@ -69,13 +77,13 @@ bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
         int iErr;
         bool bOpened;
         if (P_BAPPEND) {
-            iErr = iAppend(P_SAFILENAME, P_SAFILEDATA, bOpened);
+            iErr = iAppend(P_SAFILENAME, P_DATA, bOpened);
         } else {
             SafeFileReplacer replacer;
             iErr = replacer.iOpen(P_SAFILENAME);
             bOpened = iErr == 0;
             if (bOpened) {
-                iErr = replacer.iCommit(P_SAFILEDATA);
+                iErr = replacer.iCommit(P_DATA);
                 if (P_LPSAKEPTBACKUP != nullptr) {
                     *P_LPSAKEPTBACKUP = replacer.saKeptBackup();
                 }

@@ -4,6 +4,8 @@
 // gives gu2AccessDenied; a pipe, device or socket gives gu2UnknownDevice at once.
 #pragma once
 
+#include "foundation/file_paths.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,10 @@ bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT);
 bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND, std::string* P_LPSAKEPTBACKUP = nullptr);
+// The same for data given as runs of bytes, with a callback between the slices of the write.
+bool bSaveFile(const std::string& P_SAFILENAME, const TWriteData& P_DATA, int32_t P_IRETRYLIMIT,
+               int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT, bool P_BAPPEND,
+               std::string* P_LPSAKEPTBACKUP = nullptr);
 
 // Sleeps the calling thread.
 void Yield(uint32_t P_U4MILLISECONDS);

@@ -201,13 +201,13 @@ int SafeFileReplacer::PVT_iCreateScratch(const char* P_SZSUFFIX, mode_t P_UMODE,
     return EEXIST;
 }
 
-int SafeFileReplacer::iCommit(std::string_view P_SADATA) {
-    return PVT_bInPlace ? PVT_iCommitInPlace(P_SADATA) : PVT_iCommitReplace(P_SADATA);
+int SafeFileReplacer::iCommit(const TWriteData& P_DATA) {
+    return PVT_bInPlace ? PVT_iCommitInPlace(P_DATA) : PVT_iCommitReplace(P_DATA);
 }
 
-int SafeFileReplacer::PVT_iCommitReplace(std::string_view P_SADATA) {
+int SafeFileReplacer::PVT_iCommitReplace(const TWriteData& P_DATA) {
     const int iDir = PVT_Target.Dir.Get();
-    int iErr = iWriteAll(PVT_Fd.Get(), P_SADATA);
+    int iErr = iWriteAll(PVT_Fd.Get(), P_DATA);
     if (iErr == 0 && PVT_bExists) {
         iErr = PVT_iCopyModeAndAttributes();
     }
@@ -229,7 +229,7 @@ int SafeFileReplacer::PVT_iCommitReplace(std::string_view P_SADATA) {
     if (iErr != 0) {
         PVT_DropTemp();
         if (bRenameRefused && PVT_bExists && PVT_iOpenInPlace() == 0) {
-            return PVT_iCommitInPlace(P_SADATA);
+            return PVT_iCommitInPlace(P_DATA);
         }
         return iErr;
     }
@@ -248,7 +248,7 @@ int SafeFileReplacer::PVT_iCopyModeAndAttributes() {
     return 0;
 }
 
-int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
+int SafeFileReplacer::PVT_iCommitInPlace(const TWriteData& P_DATA) {
     const int iDir = PVT_Target.Dir.Get();
     const int iFd = PVT_Fd.Get();
     std::string saOld;
@@ -275,9 +275,13 @@ int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
             return iErr;
         }
     } // else the folder takes no new files: the copy in memory has to do
-    const auto iRewrite = [iFd](std::string_view P_SA) {
-        int iRes = iWriteAll(iFd, P_SA, 0);
-        if (iRes == 0 && ftruncate(iFd, static_cast<off_t>(P_SA.size())) != 0) {
+    const auto iRewrite = [iFd](const TWriteData& P_NEW) {
+        int iRes = iWriteAll(iFd, P_NEW, 0);
+        off_t i8Size = 0;
+        for (const std::string_view run : P_NEW.runs) {
+            i8Size += static_cast<off_t>(run.size());
+        }
+        if (iRes == 0 && ftruncate(iFd, i8Size) != 0) {
             iRes = errno;
         }
         if (iRes == 0 && fsync(iFd) != 0) {
@@ -285,8 +289,9 @@ int SafeFileReplacer::PVT_iCommitInPlace(std::string_view P_SADATA) {
         }
         return iRes;
     };
-    iErr = iRewrite(P_SADATA);
-    const bool bRestored = iErr == 0 || iRewrite(saOld) == 0;
+    iErr = iRewrite(P_DATA);
+    const std::string_view oldRuns[] = {saOld};
+    const bool bRestored = iErr == 0 || iRewrite(TWriteData{oldRuns, {}}) == 0;
     const int iCloseErr = PVT_Fd.iClose();
     if (iErr == 0) {
         iErr = iCloseErr;

@@ -31,9 +31,9 @@ public:
 
     // One open attempt: finds the file and prepares where the data goes. Returns 0 or errno.
     int iOpen(const std::string& P_SAFILENAME);
-    // Writes P_SADATA and puts it in place. Returns 0 or errno; on failure the previous content
+    // Writes P_DATA and puts it in place. Returns 0 or errno; on failure the previous content
     // stays and no temporary file remains, unless saKeptBackup says otherwise.
-    int iCommit(std::string_view P_SADATA);
+    int iCommit(const TWriteData& P_DATA);
     // After a failed iCommit that could not restore a file rewritten in place: the path of the
     // file that holds the previous content. Empty otherwise.
     const std::string& saKeptBackup() const { return PVT_saKeptBackup; }
@@ -51,8 +51,8 @@ private:
     void PVT_DropTemp();
     int PVT_iCreateScratch(const char* P_SZSUFFIX, mode_t P_UMODE, UniqueFd& P_FD,
                            std::string& P_SANAME) const;
-    int PVT_iCommitReplace(std::string_view P_SADATA);
-    int PVT_iCommitInPlace(std::string_view P_SADATA);
+    int PVT_iCommitReplace(const TWriteData& P_DATA);
+    int PVT_iCommitInPlace(const TWriteData& P_DATA);
     int PVT_iCopyModeAndAttributes();
     void PVT_KeepBackup(const std::string& P_SABACKUP);
     void PVT_RemoveLeftovers();

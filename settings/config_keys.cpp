@@ -183,6 +183,7 @@ std::vector<TQXGlobalKey> BuildGlobalKeys() {
     t.AddAttri("global.SelectedColor.", &O::SelectedColor);
     t.Add("global.TabWidth", K::Number, FIELD(O, TabWidth));
     t.Add("global.WantTabs", K::Bool, FIELD(O, WantTabs));
+    t.Add("global.HighlightLimitMB", K::Number, FIELD(O, HighlightLimitMB));
     return std::move(t.Keys);
 }
 

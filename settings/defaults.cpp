@@ -245,6 +245,7 @@ void SetEditorWide(TQXEditorOptions& E) {
     E.ScrollBars = TQXScrollBars::Both;
     E.TabWidth = 8;
     E.WantTabs = false;
+    E.HighlightLimitMB = giDefaultHighlightLimitMB;
 }
 } // namespace
 

@@ -57,6 +57,7 @@ void TQXEditorOptions::Init() {
     SetColours(SelectedColor, clHighlight, clHighlightText, clNoColor);
     TabWidth = 8;
     WantTabs = false;
+    HighlightLimitMB = giDefaultHighlightLimitMB;
     bSpecialSNRMsgRead = false;
     bColumnModeMsgRead = false;
     bSpecialSNR = false;
@@ -123,5 +124,6 @@ bool TQXEditorOptions::bCopyEditorOptionsFrom(void* /*P_OWNER*/, const TQXEditor
     SelectedColor.BCopyFrom(P_SRC.SelectedColor);
     TabWidth = P_SRC.TabWidth;
     WantTabs = P_SRC.WantTabs;
+    HighlightLimitMB = P_SRC.HighlightLimitMB;
     return true;
 }

@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <string>
 
+// The factory setting of TQXEditorOptions::HighlightLimitMB.
+inline constexpr int32_t giDefaultHighlightLimitMB = 64;
+
 class TQXEditorOptions {
 public:
     // BlockIndent 2, then Init.
@@ -74,6 +77,10 @@ public:
     TQXAttri SelectedColor;
     int32_t TabWidth = 8;
     bool WantTabs = false;
+    // Files larger than this many megabytes open without highlighting (0: every file is
+    // highlighted). Their styles would take as much memory as their text and hours of
+    // background styling, for colours nobody scrolls through.
+    int32_t HighlightLimitMB = giDefaultHighlightLimitMB;
     // The one-time explanations of special search-and-replace and of column mode were shown.
     bool bSpecialSNRMsgRead = false;
     bool bColumnModeMsgRead = false;

@@ -231,14 +231,20 @@ private:
     // Reads the file P_SAPATH straight into the editor of its language as the new document
     // (load, open, configuration file); false with the I/O result code when it cannot.
     bool PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG, uint16_t& P_U2IORESULT);
-    // Reads the file P_SAPATH into P_SE; false with the I/O result code. A failure that
-    // emptied the current editor leaves an unnamed empty document; any other leaves the
-    // document as it was.
+    // Reads the file P_SAPATH into P_SE (made the current editor at once for a large file, to
+    // show its beginning while it loads); false with the I/O result code (gu2NoError when the
+    // user cancelled). A failure that emptied the current editor leaves an unnamed empty
+    // document; any other leaves the document as it was.
     bool PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH, uint16_t& P_U2IORESULT);
+    // The "IO Error" box of a failed read (none for a load the user cancelled: gu2NoError).
+    void PVT_ReportReadError(uint16_t P_U2IORESULT);
 
     void PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
+    // Shows or hides the note that the document is not highlighted, at the top strip's right.
+    void PVT_ShowHighlightNote();
 
     QProgressBar* PVT_LoadBar = nullptr; // shown while a large document loads
+    QLabel* PVT_HighlightNote = nullptr; // shown while the document is too large to highlight
     bool PVT_bReady = false;
     bool PVT_bPaintedSignalled = false;
     bool PVT_bClosingAccepted = false;

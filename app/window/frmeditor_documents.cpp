@@ -12,9 +12,12 @@
 #include "settings/config_path.h"
 #include "settings/editor_options.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -67,13 +70,24 @@ bool TfrmEditor::PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH,
                                uint16_t& P_U2IORESULT) {
     int iErrno = 0;
     bool bReplaced = false;
-    if (P_SE->LoadFile(P_SAPATH, &iErrno, &bReplaced)) {
+    if (EditorOptions) {
+        P_SE->HighlightLimit(int64_t{std::max(EditorOptions->HighlightLimitMB, 0)} << 20);
+    }
+    // A large file's beginning appears while the rest is read, in the editor that keeps it.
+    // (A smaller file is shown once read, so that a failure leaves the document as it was.)
+    const QMetaObject::Connection shown = connect(P_SE, &VareEditor::LargeLoadBegins, this,
+                                                  [this, P_SE]() { PVT_MakeCurrent(P_SE, false); });
+    const bool bLoaded = P_SE->LoadFile(P_SAPATH, &iErrno, &bReplaced);
+    disconnect(shown);
+    if (bLoaded) {
         return true;
     }
-    P_U2IORESULT = u2IOResultFromErrno(iErrno, IODirection::Read);
-    // Reading failed part-way and the document is gone: leave an unnamed empty document, so
-    // that a save cannot write the remains over the file. A failure that left the text alone,
-    // or that emptied an editor not in use, leaves the document as it was.
+    // Cancelled by the user: nothing to report.
+    P_U2IORESULT =
+        iErrno == ECANCELED ? gu2NoError : u2IOResultFromErrno(iErrno, IODirection::Read);
+    // Reading failed part-way or was cancelled, and the document is gone: leave an unnamed
+    // empty document, so that a save cannot write the remains over the file. A failure that
+    // left the text alone, or that emptied an editor not in use, leaves the document as it was.
     if (bReplaced && P_SE == SE) {
         QazVare->saFileName.clear();
         QazVare->FileChanged(false);
@@ -85,6 +99,12 @@ bool TfrmEditor::PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH,
         ApplyOptions();
     }
     return false;
+}
+
+void TfrmEditor::PVT_ReportReadError(uint16_t P_U2IORESULT) {
+    if (P_U2IORESULT != gu2NoError) {
+        ShowMessageDialog(this, "IO Error", saIOResult(P_U2IORESULT));
+    }
 }
 
 bool TfrmEditor::PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBUG,
@@ -112,7 +132,8 @@ void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
         ShowMain();
     }
     uint16_t u2IOResult = 0;
-    if (!PVT_bLoadFile(P_SAPATH, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
+    if (!PVT_bLoadFile(P_SAPATH, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult) &&
+        u2IOResult != gu2NoError) {
         ShowMessageDialog(this, "Unable to open file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
                               "Error loading: " + P_SAPATH);
@@ -150,7 +171,7 @@ bool TfrmEditor::bEditor_FileLoad() {
     }
     uint16_t u2IOResult = 0;
     if (!PVT_bLoadFile(path, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
-        ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
+        PVT_ReportReadError(u2IOResult);
         return false;
     }
     return true;
@@ -168,7 +189,7 @@ bool TfrmEditor::bEditor_FileOpenSameDir() {
     uint16_t u2IOResult = 0;
     if (!PVT_bLoadFile(path, "In bEditor_FileOpenSameDir - going to applyoptions now.",
                        u2IOResult)) {
-        ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
+        PVT_ReportReadError(u2IOResult);
         return false;
     }
     return true;
@@ -186,10 +207,11 @@ bool TfrmEditor::bEditor_FileRevert() {
     }
     uint16_t u2IOResult = 0;
     if (!PVT_bReadInto(SE, QazVare->saFileName, u2IOResult)) {
-        ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
+        PVT_ReportReadError(u2IOResult);
         return false;
     }
     QazVare->FileChanged(false);
+    PVT_ShowHighlightNote();
     return true;
 }
 
@@ -200,7 +222,14 @@ bool TfrmEditor::Editor_Save() {
 bool TfrmEditor::bEditor_FileSave() {
     uint16_t u2IOResult = 0;
     std::string saKept;
-    if (!bSaveFile(QazVare->saFileName, SE->TextView(), 10, 1, u2IOResult, false, &saKept)) {
+    // The editor's text where it lies, on either side of its gap: an edit near the top must
+    // not move the whole document first. The window paints on while a large file is written
+    // (nothing can change the text meanwhile: user input waits).
+    const auto [head, tail] = SE->TextPieces();
+    const std::string_view runs[] = {head, tail};
+    const TWriteData data{
+        runs, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
+    if (!bSaveFile(QazVare->saFileName, data, 10, 1, u2IOResult, false, &saKept)) {
         // When putting the old content back failed too, the user must learn where it is.
         ShowMessageDialog(this, "Unable to save file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
@@ -259,6 +288,6 @@ void TfrmEditor::mnuTool_OpenConfigClick() {
     }
     uint16_t u2IOResult = 0;
     if (!PVT_bLoadFile(path, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult)) {
-        ShowMessageDialog(this, "IO Error", saIOResult(u2IOResult));
+        PVT_ReportReadError(u2IOResult);
     }
 }

@@ -27,6 +27,7 @@ void TfrmEditor::FormResize() {
     SE->setGeometry(r.rSE);
     SE->show();
     SECO->setGeometry(r.rSECO);
+    PVT_ShowHighlightNote();
 }
 
 bool TfrmEditor::eventFilter(QObject* P_OBJ, QEvent* P_EV) {

@@ -38,7 +38,8 @@ void TfrmEditor::PVT_MakeCurrent(VareEditor* P_SE, bool P_BMOVETEXT) {
         return;
     }
     if (P_BMOVETEXT) {
-        P_SE->SetText(SE->Text());
+        // The document itself changes editors: nothing is copied, whatever its size.
+        P_SE->TakeDocument(*SE);
     }
     VareEditor* old = SE;
     SE = P_SE;

@@ -1,6 +1,7 @@
-// The two rows of status labels in the top strip, and the progress bar that covers them while a
-// large document loads.
+// The two rows of status labels in the top strip, the progress bar that covers them while a
+// large document loads, and the note that a document is too large to highlight.
 #include "app/window/frmeditor.h"
+#include "platform/editor/vare_editor.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -72,4 +73,24 @@ void TfrmEditor::PVT_OnLoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL) {
     PVT_LoadBar->setValue(bDone ? 1000 : static_cast<int>(P_I8DONE * 1000 / P_I8TOTAL));
     PVT_LoadBar->setVisible(!bDone);
     PVT_LoadBar->raise();
+}
+
+void TfrmEditor::PVT_ShowHighlightNote() {
+    if (!PVT_HighlightNote) {
+        PVT_HighlightNote = new QLabel(pnlClient);
+        PVT_HighlightNote->setObjectName("lblHighlightOff");
+        PVT_HighlightNote->setStyleSheet("QLabel { background: #fff3c4; color: black; "
+                                         "border: 1px solid #c8a800; padding: 0 4px; }");
+    }
+    const bool bOff = SE != nullptr && SE->bHighlightingOff();
+    if (bOff) {
+        PVT_HighlightNote->setText(
+            QString("Highlighting off: file larger than %1 MB").arg(SE->HighlightLimit() >> 20));
+        PVT_HighlightNote->adjustSize();
+        // At the strip's right end, over the last status labels when the window is narrow.
+        PVT_HighlightNote->move(std::max(0, pnlClient->width() - PVT_HighlightNote->width() - 4),
+                                7);
+        PVT_HighlightNote->raise();
+    }
+    PVT_HighlightNote->setVisible(bOff);
 }

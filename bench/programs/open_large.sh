@@ -39,5 +39,5 @@ v=$(printf '%s\n' "${vims[@]}" | bench_median)
 printf 'open 200 MB / 4M lines (median of %d)   seconds   peak MB\n' "$runs"
 printf '  zarorevad --quit-when-ready          %7.3f   %7.1f\n' "$o" "$(echo "$okb / 1024" | bc -l)"
 printf '  vim -u NONE -es -c q                 %7.3f\n' "$v"
-printf '  ratio zarorevad/vim %.2f (goal: at most 1); peak memory %.2f x file size (goal: 2.5)\n' \
+printf '  ratio zarorevad/vim %.2f (goal: at most 1); peak memory %.2f x file size (goal: at most 2)\n' \
     "$(echo "$o / $v" | bc -l)" "$(echo "$okb / $size_kb" | bc -l)"

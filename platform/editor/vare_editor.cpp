@@ -1,6 +1,7 @@
 #include "platform/editor/vare_editor.h"
 
 #include "foundation/file_reader.h"
+#include "platform/editor/document_loader.h"
 #include "platform/editor/keys.h"
 #include "platform/editor/line_breaks.h"
 #include "platform/editor/vare_accessible.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -17,6 +19,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <vector>
 
 static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
@@ -25,12 +28,22 @@ static_assert(int(lbCRLF) == int(QsciScintillaBase::SC_EOL_CRLF) &&
 
 namespace {
 
-// Documents above this size are loaded in chunks with the window kept painting between them.
-// The read buffer of a file load is this large and lives through the load's memory peak.
+// Documents above this size are loaded in chunks with the window kept painting between them
+// (files on a second thread). The read buffer of a file load is this large and lives through
+// the load's memory peak.
 constexpr size_t gLoadChunkBytes = 2u << 20;
+// What a large file shows while the rest is read: more than a screen of any sensible lines.
+constexpr size_t gFirstScreenBytes = 256u << 10;
 // Room left for typing after a load, at most: the control keeps room of this size both for
 // the text and for its styles, and every byte of it is resident.
 constexpr int64_t gi8MaxTypingRoom = 1 << 20;
+
+// Room for the text and for typing: without it the first edits after a load grow the buffer,
+// copying the whole document while the user waits (seconds for 200 MB), and a growth during
+// the load would hold the document twice for a moment.
+int64_t i8WithTypingRoom(int64_t P_I8SIZE) {
+    return P_I8SIZE + std::min(P_I8SIZE / 32, gi8MaxTypingRoom) + (64 << 10);
+}
 
 // The modifications the control reports to us. Insertions and deletions are reported only by
 // their "before" notifications: the control's own accessibility code runs on every reported
@@ -155,10 +168,57 @@ int64_t VareEditor::GetTextLen() const {
     return SendScintilla(SCI_GETLENGTH);
 }
 
-void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
+bool VareEditor::bHighlightingOff() const {
+    return (SendScintilla(SCI_GETDOCUMENTOPTIONS) & SC_DOCUMENTOPTION_STYLES_NONE) != 0;
+}
+
+void VareEditor::PVT_SetDocument(void* P_DOC) {
+    // Settings the control keeps in the document rather than in the view.
+    static constexpr std::pair<unsigned, unsigned> kDocumentSettings[] = {
+        {SCI_GETCODEPAGE, SCI_SETCODEPAGE},
+        {SCI_GETTABWIDTH, SCI_SETTABWIDTH},
+        {SCI_GETINDENT, SCI_SETINDENT},
+        {SCI_GETUSETABS, SCI_SETUSETABS},
+        {SCI_GETTABINDENTS, SCI_SETTABINDENTS},
+        {SCI_GETBACKSPACEUNINDENTS, SCI_SETBACKSPACEUNINDENTS}};
+    long aValues[std::size(kDocumentSettings)];
+    for (size_t i = 0; i < std::size(kDocumentSettings); ++i)
+        aValues[i] = SendScintilla(kDocumentSettings[i].first);
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, P_DOC);
+    if (P_DOC != nullptr)
+        SendScintilla(SCI_RELEASEDOCUMENT, 0UL, P_DOC);
+    for (size_t i = 0; i < std::size(kDocumentSettings); ++i)
+        SendScintilla(kDocumentSettings[i].second, static_cast<unsigned long>(aValues[i]));
+    emit DocumentReplaced();
+}
+
+void VareEditor::TakeDocument(VareEditor& P_FROM) {
+    if (&P_FROM == this)
+        return;
+    void* doc = P_FROM.SendScintillaPtrResult(SCI_GETDOCPOINTER);
+    SendScintilla(SCI_ADDREFDOCUMENT, 0UL, doc);
+    PVT_SetDocument(doc);
+    PVT_bForcedModified = std::exchange(P_FROM.PVT_bForcedModified, false);
+    PVT_i8HighlightLimit = P_FROM.PVT_i8HighlightLimit;
+    P_FROM.PVT_SetDocument(nullptr);
+    P_FROM.SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
+    PVT_AfterEdits();
+    P_FROM.PVT_AfterEdits();
+}
+
+void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE) {
+    // Read-only and undo collection belong to the document: taken from the one replaced.
     PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
     PVT_bLoadUndoCollection = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
     PVT_bLoading = true;
+    const bool bPlain = PVT_i8HighlightLimit > 0 && P_I8SIZE > PVT_i8HighlightLimit;
+    if (bPlain != bHighlightingOff() || P_I8ALLOCATE < P_I8SIZE) {
+        // A document of the other kind; or, for a load filling another document, an empty one
+        // now, so the old text's buffers are freed before the new ones are made.
+        PVT_SetDocument(bPlain ? reinterpret_cast<void*>(SendScintilla(
+                                     SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}))
+                               : nullptr);
+    }
     // The window repaints between the chunks of a large load, and each repaint would let the
     // highlighter style the text loaded so far in the background: seconds for a large file,
     // all spent before the document can be used. It styles the rest after the load instead.
@@ -167,12 +227,7 @@ void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE) {
     SendScintilla(SCI_SETREADONLY, 0L);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
-    // Room for the text and for typing: without it the first edits after a load grow the
-    // buffer, copying the whole document while the user waits (seconds for 200 MB), and a
-    // growth during the load would hold the document twice for a moment.
-    SendScintilla(
-        SCI_ALLOCATE,
-        static_cast<long>(P_I8SIZE + std::min(P_I8SIZE / 32, gi8MaxTypingRoom) + (64 << 10)));
+    SendScintilla(SCI_ALLOCATE, static_cast<long>(P_I8ALLOCATE));
 }
 
 void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE,
@@ -200,7 +255,7 @@ void VareEditor::PVT_EndLoad(int P_IEOL) {
 
 void VareEditor::PVT_LoadDocument(std::string_view P_SA) {
     const auto i8Size = static_cast<int64_t>(P_SA.size());
-    PVT_BeginLoad(i8Size);
+    PVT_BeginLoad(i8Size, i8WithTypingRoom(i8Size));
     size_t i8Done = 0;
     while (i8Done < P_SA.size()) {
         size_t i8Chunk = std::min(gLoadChunkBytes, P_SA.size() - i8Done);
@@ -238,16 +293,20 @@ bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, b
     }
     const int64_t i8Size = file.i8Size();
     P_BREPLACED = true;
-    PVT_BeginLoad(i8Size);
     TLineBreakCounts counts;
-    int64_t i8Done = 0;
-    std::string_view chunk;
-    int iErr;
-    // Chunks keep a CR LF pair in one piece, for the control and for the line-break count.
-    while ((iErr = file.iNextChunk(gLoadChunkBytes, chunk)) == 0 && !chunk.empty()) {
-        AddLineBreakCounts(counts, CountLineBreaks(chunk));
-        i8Done += static_cast<int64_t>(chunk.size());
-        PVT_AppendLoaded(chunk.data(), chunk.size(), i8Done, std::max(i8Size, i8Done));
+    int iErr = 0;
+    if (i8Size > static_cast<int64_t>(gLoadChunkBytes)) {
+        iErr = PVT_iLoadInBackground(file, counts);
+    } else {
+        PVT_BeginLoad(i8Size, i8WithTypingRoom(i8Size));
+        int64_t i8Done = 0;
+        std::string_view chunk;
+        // Chunks keep a CR LF pair in one piece, for the control and for the line-break count.
+        while ((iErr = file.iNextChunk(gLoadChunkBytes, chunk)) == 0 && !chunk.empty()) {
+            AddLineBreakCounts(counts, CountLineBreaks(chunk));
+            i8Done += static_cast<int64_t>(chunk.size());
+            PVT_AppendLoaded(chunk.data(), chunk.size(), i8Done, std::max(i8Size, i8Done));
+        }
     }
     if (iErr != 0) {
         P_IERRNO = iErr;
@@ -256,6 +315,45 @@ bool VareEditor::PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, b
     }
     PVT_EndLoad(MajorityLineBreak(counts));
     return iErr == 0;
+}
+
+int VareEditor::PVT_iLoadInBackground(TFileReader& P_FILE, TLineBreakCounts& P_COUNTS) {
+    const int64_t i8Size = P_FILE.i8Size();
+    emit LargeLoadBegins();
+    PVT_BeginLoad(i8Size, gFirstScreenBytes);
+    TLoadInputHold hold;
+    // The beginning of the file on screen at once, while the whole file fills a new document
+    // on the second thread.
+    std::string_view first;
+    int iErr = P_FILE.iNextChunk(gFirstScreenBytes, first);
+    if (iErr != 0)
+        return iErr;
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(first.size()), first.data());
+    emit LoadProgress(static_cast<int64_t>(first.size()), i8Size);
+    TDocumentLoad load(*this, static_cast<int>(SendScintilla(SCI_GETDOCUMENTOPTIONS)),
+                       i8WithTypingRoom(i8Size), P_FILE, std::string(first), gLoadChunkBytes);
+    QEventLoop wait;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, &wait, [&]() {
+        emit LoadProgress(load.i8Done(), std::max(i8Size, load.i8Done()));
+        if (load.bDone() || hold.bCancelled())
+            wait.quit();
+    });
+    tick.start(15);
+    // A request to end the program ends the loops that run; this one runs on to the end of
+    // the load, since the window goes on with the document.
+    while (!load.bDone() && !hold.bCancelled())
+        wait.exec();
+    // Done or not, the load is over for whoever shows its progress.
+    emit LoadProgress(i8Size, i8Size);
+    if (hold.bCancelled())
+        return ECANCELED;
+    if (load.iError() != 0)
+        return load.iError();
+    P_COUNTS = load.Counts();
+    PVT_SetDocument(load.TakeDocument());
+    hold.Deliver();
+    return 0;
 }
 
 // --- Selection ------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 // per-edit cost is independent of the document's size.
 
 #include "platform/editor/editor_input.h"
+#include "platform/editor/line_breaks.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstdint>
@@ -19,6 +20,7 @@ class QDropEvent;
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
+class TFileReader;
 
 // The editor's selection modes, in the order the status label names them.
 enum class TSelectionMode { smNormal = 0, smLine = 1, smColumn = 2, smCurrent = 3 };
@@ -59,11 +61,23 @@ public:
     // Loads the file P_SAFILENAME as SetText would, reading it in pieces straight into the
     // control, so a large file never sits in memory twice. False, with the document left as
     // it was, when the file cannot be opened or is not a regular file (a FIFO is refused at
-    // once, never waited on); false with an empty document when reading fails part-way.
+    // once, never waited on); false with an empty document when reading fails part-way or the
+    // user cancels with Escape (ECANCELED). A large file shows its beginning at once and is
+    // read on a second thread while the window paints (LargeLoadBegins is raised first); keys
+    // typed meanwhile are delivered after it, mouse clicks are dropped.
     // P_PIERRNO, when given, receives the failure's errno (0 on success); P_PBREPLACED
     // whether the document's text was replaced (true on success and on a part-way failure).
     bool LoadFile(const std::string& P_SAFILENAME, int* P_PIERRNO = nullptr,
                   bool* P_PBREPLACED = nullptr);
+    // Documents loaded from then on that are larger than P_I8BYTES have no highlighting: the
+    // control keeps no styles for them, which halves their memory. 0: no limit.
+    void HighlightLimit(int64_t P_I8BYTES) { PVT_i8HighlightLimit = P_I8BYTES; }
+    int64_t HighlightLimit() const { return PVT_i8HighlightLimit; }
+    // Whether the document is one without highlighting (loaded above the limit).
+    bool bHighlightingOff() const;
+    // Takes P_FROM's document as it is (text, undo history, modified state, line breaks)
+    // without copying it; P_FROM is left with an empty document.
+    void TakeDocument(VareEditor& P_FROM);
     // Replaces the whole text as one undoable edit (raises Change, marks modified).
     void ReplaceAllText(const std::string& P_SA);
     // Empties the document and its undo history (no Change, not modified).
@@ -146,6 +160,13 @@ signals:
     void Change();
     // Progress of a large load: bytes handed to the loader so far, of P_I8TOTAL.
     void LoadProgress(int64_t P_I8DONE, int64_t P_I8TOTAL);
+    // A large file is open and about to replace the document, showing its beginning while
+    // the rest is read: whoever shows editors should show this one now.
+    void LargeLoadBegins();
+    // The control shows another document object (a load switched between documents with and
+    // without highlighting, or TakeDocument). The lexer and its settings belong to the
+    // document, so whoever set them must set them again.
+    void DocumentReplaced();
     // Key events with Windows virtual key codes. Setting P_U2KEY to 0 in a KeyDown handler
     // (connected directly) stops the editor from processing the key. P_SATEXT is what the key
     // types on the user's layout (empty for keys that type nothing).
@@ -187,7 +208,12 @@ private:
     void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
     bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED);
-    void PVT_BeginLoad(int64_t P_I8SIZE);
+    int PVT_iLoadInBackground(TFileReader& P_FILE, TLineBreakCounts& P_COUNTS);
+    // Shows P_DOC (a new empty document for nullptr), keeping the settings the control holds
+    // per document; takes over one reference the caller holds on P_DOC.
+    void PVT_SetDocument(void* P_DOC);
+    // Starts replacing the document by one of P_I8SIZE bytes, with room for P_I8ALLOCATE.
+    void PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
     void PVT_EndLoad(int P_IEOL);
     int64_t PVT_Clamp(int64_t P_I8POS) const;
@@ -201,7 +227,8 @@ private:
     bool PVT_bLoading = false;
     bool PVT_bLoadReadOnly = false;
     bool PVT_bLoadUndoCollection = true; // whether edits are undoable once the load is done
-    int PVT_iLoadIdleStyling = 0;        // the background styling a load suspends
+    int64_t PVT_i8HighlightLimit = 0;
+    int PVT_iLoadIdleStyling = 0; // the background styling a load suspends
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
     int32_t PVT_iLastLineCount = 1;

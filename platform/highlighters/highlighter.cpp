@@ -107,7 +107,27 @@ void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
     PVT_bAttaching = true;
     P_EDITOR.setLexer(&lx);
     PVT_bAttaching = false;
-    if (const char* name = lx.lexer()) {
+    AttachDocument(P_EDITOR);
+    RefreshLook();
+    P_EDITOR.viewport()->update();
+}
+
+void VareHighlighter::AttachDocument(QsciScintilla& P_EDITOR) {
+    QsciLexer& lx = Lexer();
+    const char* name = lx.lexer();
+    if ((P_EDITOR.SendScintilla(B::SCI_GETDOCUMENTOPTIONS) & B::SC_DOCUMENTOPTION_STYLES_NONE) !=
+        0) {
+        // A document too large to highlight keeps no styles: lexing it would be work thrown
+        // away, in view and in idle time alike.
+        P_EDITOR.SendScintilla(B::SCI_SETLEXER, static_cast<unsigned long>(B::SCLEX_NULL));
+        P_EDITOR.SendScintilla(B::SCI_SETIDLESTYLING,
+                               static_cast<unsigned long>(B::SC_IDLESTYLING_NONE));
+        return;
+    }
+    if (name == nullptr) {
+        // Our own scanners style on the control's request.
+        P_EDITOR.SendScintilla(B::SCI_SETLEXER, static_cast<unsigned long>(B::SCLEX_CONTAINER));
+    } else {
         P_EDITOR.SendScintilla(B::SCI_SETLEXERLANGUAGE, 0UL, name);
         // Scintilla has nine keyword lists.
         for (int k = 0; k < 9; ++k) {
@@ -127,8 +147,6 @@ void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
     P_EDITOR.SendScintilla(B::SCI_STARTSTYLING, 0UL, 0x1FL);
     P_EDITOR.SendScintilla(B::SCI_SETIDLESTYLING,
                            static_cast<unsigned long>(B::SC_IDLESTYLING_ALL));
-    RefreshLook();
-    P_EDITOR.viewport()->update();
 }
 
 void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUAGE) {
@@ -162,6 +180,16 @@ void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUA
         }
     }
     h->AttachTo(P_EDITOR);
+    // The lexer and its settings live in the editor's document: a new document needs them again.
+    auto* editor = qobject_cast<VareEditor*>(&P_EDITOR);
+    if (editor != nullptr && !editor->property("vareReattaches").toBool()) {
+        editor->setProperty("vareReattaches", true);
+        QObject::connect(editor, &VareEditor::DocumentReplaced, editor, [editor]() {
+            if (VareHighlighter* current = CurrentHighlighter(*editor)) {
+                current->AttachDocument(*editor);
+            }
+        });
+    }
 }
 
 void InstallHighlighter(VareEditor& editor, const std::string& languageName) {

@@ -81,6 +81,9 @@ public:
 
     // Attaches the highlighter to P_EDITOR without styling the document there and then.
     void AttachTo(QsciScintilla& P_EDITOR);
+    // Sets the lexer and its settings again on the document P_EDITOR now shows (they belong to
+    // the document); a document without styles gets no lexing at all.
+    void AttachDocument(QsciScintilla& P_EDITOR);
 
 protected:
     // Own lexers colour unset tokens in the editor's ink; QScintilla's keep their defaults.

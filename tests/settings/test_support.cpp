@@ -224,6 +224,7 @@ std::string saDump(const TQXEditorOptions& E, bool P_BWITHUIDS) {
     D.Attri("SelectedColor", E.SelectedColor);
     D.Put("TabWidth", E.TabWidth);
     D.Put("WantTabs", E.WantTabs);
+    D.Put("HighlightLimitMB", E.HighlightLimitMB);
     D.Put("bSpecialSNRMsgRead", E.bSpecialSNRMsgRead);
     D.Put("bColumnModeMsgRead", E.bColumnModeMsgRead);
     D.Put("bSpecialSNR", E.bSpecialSNR);

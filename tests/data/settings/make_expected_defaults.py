@@ -152,6 +152,7 @@ out("global.ScrollBars=Both")
 attri("global.SelectedColor.", bg=HIGHLIGHT, fg=HIGHLIGHTTEXT)
 out("global.TabWidth=8")
 out("global.WantTabs=FALSE")
+out("global.HighlightLimitMB=64")
 
 # ---- the factory look of each language: attribute name -> keyword arguments of attri()
 B, U = {"bold": True}, {"underline": True}

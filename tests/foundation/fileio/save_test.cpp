@@ -1,6 +1,7 @@
 // Saving: retries, result codes, append and the module settings.
 #include "foundation/fileio.h"
 #include "pause_counter.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,45 @@ TEST_F(Save, RelativeNameSavesInTheCurrentFolder) {
     EXPECT_TRUE(bOk);
     EXPECT_EQ(saReadRaw(PVT_Dir / "rel.txt"), "relative");
 }
+
+// Data given as runs of bytes (a document on either side of its buffer's gap) is written in
+// order by every way a save writes, calling back between the slices of a large write.
+struct RunsCase {
+    const char* name;
+    bool bHardLinked; // rewritten in place
+    bool bAppend;
+};
+
+class SaveRuns : public Save, public ::testing::WithParamInterface<RunsCase> {};
+
+TEST_P(SaveRuns, RunsAreWrittenInOrderWithProgressBetweenSlices) {
+    const std::string saPath = PVT_Dir / "doc.txt";
+    WriteRaw(saPath, "old\n");
+    if (GetParam().bHardLinked) {
+        ASSERT_EQ(link(saPath.c_str(), (PVT_Dir / "second-name.txt").c_str()), 0);
+    }
+    std::string head(9u << 20, '\0');
+    for (size_t i = 0; i < head.size(); ++i) {
+        head[i] = static_cast<char>(i % 251);
+    }
+    const std::string tail = "tail\r\n";
+    const std::string_view runs[] = {head, {}, tail};
+    int iCalls = 0;
+    ASSERT_TRUE(
+        bSaveFile(saPath, TWriteData{runs, [&] { ++iCalls; }}, 0, 1, PVT_u2, GetParam().bAppend));
+    const std::string saExpected = (GetParam().bAppend ? "old\n" : "") + head + tail;
+    EXPECT_TRUE(saReadRaw(saPath) == saExpected);
+    EXPECT_GE(iCalls, 9); // 9 MB in slices of 1 MB
+    if (GetParam().bHardLinked) {
+        EXPECT_TRUE(saReadRaw(PVT_Dir / "second-name.txt") == saExpected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveRuns,
+                         ::testing::Values(RunsCase{"Replaced", false, false},
+                                           RunsCase{"InPlace", true, false},
+                                           RunsCase{"Appended", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TSFileIO, OnlyTheFirstInitCounts) {
     InitTSFileIO(500, 50, 100);

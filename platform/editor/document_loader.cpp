@@ -1,0 +1,146 @@
+#include "platform/editor/document_loader.h"
+
+#include "foundation/file_reader.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <Qsci/qsciscintillabase.h>
+#include <cerrno>
+
+using B = QsciScintillaBase;
+
+// The control's loader interface: a document being filled, not yet shown by any view. The
+// control's headers that declare it are not installed, so it is declared here as the control
+// declares it: the same name (type checks compare names), the virtual functions in the same
+// order. Not in an anonymous namespace: there the compiler would see that nothing in the
+// program implements it and turn every call into a call of the pure function.
+class ILoader {
+public:
+    virtual int Release() = 0;
+    // Returns 0 or one of the control's status codes (SC_STATUS_*).
+    virtual int AddData(const char* P_DATA, ptrdiff_t P_LENGTH) = 0;
+    // Ends loading: the document, holding the reference the loader held.
+    virtual void* ConvertToDocument() = 0;
+
+protected:
+    ~ILoader() = default;
+};
+
+// --- Held input ------------------------------------------------------------------------------
+
+TLoadInputHold::TLoadInputHold() {
+    qApp->installEventFilter(this);
+}
+
+TLoadInputHold::~TLoadInputHold() {
+    qApp->removeEventFilter(this);
+}
+
+bool TLoadInputHold::eventFilter(QObject* /*P_OBJ*/, QEvent* P_EV) {
+    switch (P_EV->type()) {
+    case QEvent::ShortcutOverride:
+        // Accepted, so the key comes as a key press (held below) rather than as a shortcut.
+        P_EV->accept();
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto* ev = static_cast<QKeyEvent*>(P_EV);
+        if (ev->key() == Qt::Key_Escape) {
+            PVT_bCancelled = PVT_bCancelled || P_EV->type() == QEvent::KeyPress;
+        } else {
+            PVT_held.emplace_back(ev->clone());
+        }
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    case QEvent::Close:
+        // Closing would ask about and tear down the document being loaded.
+        P_EV->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TLoadInputHold::Deliver() {
+    qApp->removeEventFilter(this);
+    QWidget* focus = QApplication::focusWidget();
+    if (PVT_bCancelled || focus == nullptr) {
+        PVT_held.clear();
+        return;
+    }
+    for (std::unique_ptr<QKeyEvent>& ev : PVT_held) {
+        QCoreApplication::postEvent(focus, ev.release());
+    }
+    PVT_held.clear();
+}
+
+// --- The second thread -----------------------------------------------------------------------
+
+TDocumentLoad::TDocumentLoad(QsciScintillaBase& P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
+                             TFileReader& P_FILE, std::string P_SAFIRST, size_t P_UCHUNK)
+    : PVT_saFirst(std::move(P_SAFIRST)) {
+    PVT_thread = std::thread(&TDocumentLoad::PVT_Run, this, &P_EDITOR, P_IOPTIONS, P_I8ALLOCATE,
+                             &P_FILE, P_UCHUNK);
+}
+
+TDocumentLoad::~TDocumentLoad() {
+    PVT_bStop = true;
+    if (PVT_thread.joinable()) {
+        PVT_thread.join();
+    }
+    if (PVT_lpDocument != nullptr) {
+        static_cast<ILoader*>(PVT_lpDocument)->Release();
+    }
+}
+
+void* TDocumentLoad::TakeDocument() {
+    void* doc = nullptr;
+    if (bDone() && PVT_iError == 0 && PVT_lpDocument != nullptr) {
+        doc = static_cast<ILoader*>(PVT_lpDocument)->ConvertToDocument();
+        PVT_lpDocument = nullptr;
+    }
+    return doc;
+}
+
+void TDocumentLoad::PVT_Run(QsciScintillaBase* P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
+                            TFileReader* P_FILE, size_t P_UCHUNK) {
+    // Making a loader only creates a document that no view shows, so it may run here; its
+    // buffers are allocated and their pages touched on this thread, not the window's.
+    auto* loader = reinterpret_cast<ILoader*>(
+        P_EDITOR->SendScintilla(B::SCI_CREATELOADER, static_cast<unsigned long>(P_I8ALLOCATE),
+                                static_cast<long>(P_IOPTIONS)));
+    int iErr = loader == nullptr ? ENOMEM : 0;
+    const auto add = [&](std::string_view P_SA) {
+        AddLineBreakCounts(PVT_counts, CountLineBreaks(P_SA));
+        if (loader->AddData(P_SA.data(), static_cast<ptrdiff_t>(P_SA.size())) != 0) {
+            iErr = ENOMEM;
+        }
+        PVT_i8Done.fetch_add(static_cast<int64_t>(P_SA.size()), std::memory_order_relaxed);
+    };
+    if (iErr == 0) {
+        add(PVT_saFirst);
+        std::string().swap(PVT_saFirst);
+    }
+    std::string_view chunk;
+    while (iErr == 0 && !PVT_bStop) {
+        iErr = P_FILE->iNextChunk(P_UCHUNK, chunk);
+        if (iErr != 0 || chunk.empty()) {
+            break;
+        }
+        add(chunk);
+    }
+    if (iErr != 0 && loader != nullptr) {
+        loader->Release();
+        loader = nullptr;
+    }
+    PVT_iError = iErr;
+    PVT_lpDocument = loader;
+    PVT_bDone.store(true, std::memory_order_release);
+}

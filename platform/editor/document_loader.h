@@ -1,0 +1,74 @@
+#pragma once
+
+// Loading a large file without freezing the window: a second thread fills a new document of
+// the editor control while the window paints, and the user's input is held until it is done.
+
+#include "platform/editor/line_breaks.h"
+
+#include <QObject>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+class QsciScintillaBase;
+class TFileReader;
+
+// While it lives, keys typed anywhere in the program wait, to be delivered in order to the
+// widget with the keyboard focus by Deliver; Escape cancels instead. Mouse clicks and requests
+// to close a window are dropped (the wheel still scrolls), so no command starts in the middle
+// of a load.
+class TLoadInputHold : public QObject {
+public:
+    TLoadInputHold();
+    ~TLoadInputHold() override;
+    bool bCancelled() const { return PVT_bCancelled; }
+    // Posts the held keys to the focus widget (none after a cancel).
+    void Deliver();
+
+protected:
+    bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override;
+
+private:
+    std::vector<std::unique_ptr<QKeyEvent>> PVT_held;
+    bool PVT_bCancelled = false;
+};
+
+// Reads the rest of P_FILE on a second thread into a new document made by P_EDITOR, after the
+// bytes P_SAFIRST already read from it. The document has room for P_I8ALLOCATE bytes, allocated
+// on that thread too, and the document options P_IOPTIONS (SC_DOCUMENTOPTION_*).
+class TDocumentLoad {
+public:
+    TDocumentLoad(QsciScintillaBase& P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
+                  TFileReader& P_FILE, std::string P_SAFIRST, size_t P_UCHUNK);
+    // Stops an unfinished load and frees its document.
+    ~TDocumentLoad();
+    TDocumentLoad(const TDocumentLoad&) = delete;
+    TDocumentLoad& operator=(const TDocumentLoad&) = delete;
+
+    bool bDone() const { return PVT_bDone.load(std::memory_order_acquire); }
+    int64_t i8Done() const { return PVT_i8Done.load(std::memory_order_relaxed); }
+    // Once done: 0 or errno (ENOMEM when the document could not grow).
+    int iError() const { return PVT_iError; }
+    // Once done without error: the document, with one reference the caller takes over.
+    void* TakeDocument();
+    // Once done: the line breaks the file has.
+    const TLineBreakCounts& Counts() const { return PVT_counts; }
+
+private:
+    void PVT_Run(QsciScintillaBase* P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
+                 TFileReader* P_FILE, size_t P_UCHUNK);
+
+    std::string PVT_saFirst;
+    std::atomic<bool> PVT_bStop{false};
+    std::atomic<bool> PVT_bDone{false};
+    std::atomic<int64_t> PVT_i8Done{0};
+    int PVT_iError = 0;
+    void* PVT_lpDocument = nullptr;
+    TLineBreakCounts PVT_counts;
+    std::thread PVT_thread;
+};

@@ -1,0 +1,204 @@
+// Documents too large to load at once or to highlight: the first part shown while the rest is
+// read on a second thread, Escape cancelling, keys typed meanwhile, the highlighting limit and
+// its note, saving byte for byte and moving a document between editors without copying it.
+#include "app/window/frmeditor.h"
+#include "foundation/strings.h"
+#include "platform/editor/vare_editor.h"
+#include "settings/editor_options.h"
+#include "tests/support/app/app_support.h"
+#include "tests/support/files.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <Qsci/qsciscintillabase.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using B = QsciScintillaBase;
+
+// About 6 MB of C with every kind of line break, a NUL byte and bytes that are not UTF-8, so
+// that the load takes several chunks and a save shows any byte that changed.
+std::string BigCText() {
+    std::string sa = "int first_line;\n";
+    for (int i = 0; i < 120000; ++i) {
+        sa += "int f" + std::to_string(i) + "(void) { return " + std::to_string(i) + "; }";
+        sa += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+        if (i % 10007 == 0) {
+            sa += std::string("\0\xff\xfe\xc3", 4) + "\r\n";
+        }
+    }
+    return sa;
+}
+
+class LargeDocuments : public ::testing::Test {
+protected:
+    Scratch scratch;
+    DialogScript script;
+    TfrmEditor frm;
+
+    // Opens P_SAPATH through File/Open in the active window; P_DURING runs once the load shows
+    // its first progress.
+    void Open(const std::string& P_SAPATH, const std::function<void()>& P_DURING = {}) {
+        script.FileAnswers.push_back(P_SAPATH);
+        std::vector<QMetaObject::Connection> watched;
+        bool bRan = false;
+        for (VareEditor* se : frm.LanguageEditors) {
+            watched.push_back(
+                QObject::connect(se, &VareEditor::LoadProgress, [&](int64_t, int64_t) {
+                    if (P_DURING && !bRan) {
+                        bRan = true;
+                        // The window gets the activation back from the file dialog (here
+                        // nobody gives it back by itself) as the load runs, and the user
+                        // types into it.
+                        ShowActive(frm);
+                        P_DURING();
+                    }
+                }));
+        }
+        ShowActive(frm);
+        frm.Editor_Open();
+        for (const auto& c : watched) {
+            QObject::disconnect(c);
+        }
+        EXPECT_EQ(bRan, static_cast<bool>(P_DURING)) << "the load showed no progress";
+    }
+
+    // Queues key presses and releases on the focus widget, as the window system delivers them.
+    static void PostKeys(const std::vector<std::pair<int, QString>>& P_KEYS) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        for (const auto& [key, text] : P_KEYS) {
+            QCoreApplication::postEvent(focus,
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+            QCoreApplication::postEvent(
+                focus, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+        }
+    }
+
+    QLabel* Note() const { return frm.findChild<QLabel*>("lblHighlightOff"); }
+
+    // The style of each byte of P_SE's first P_ILEN bytes after the editor has styled them.
+    static std::string Styles(VareEditor& P_SE, long P_ILEN) {
+        P_SE.SendScintilla(B::SCI_COLOURISE, 0UL, P_ILEN);
+        std::string sa;
+        for (long i = 0; i < P_ILEN; ++i) {
+            sa += static_cast<char>(
+                P_SE.SendScintilla(B::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+        }
+        return sa;
+    }
+};
+
+TEST_F(LargeDocuments, EscapeCancelsTheLoadAndLeavesAnEmptyUnnamedDocument) {
+    Open(scratch.Write("a.cpp", "int kept;\n"));
+    const std::string big = scratch.Write("big.cpp", BigCText());
+    Open(big, [] { PostKeys({{Qt::Key_Escape, ""}}); });
+    EXPECT_EQ(frm.SE->GetTextLen(), 0);
+    EXPECT_EQ(frm.QazVare->saFileName, "");
+    EXPECT_FALSE(frm.QazVare->FileChanged());
+    EXPECT_FALSE(frm.SE->Modified());
+    EXPECT_EQ(frm.windowTitle(), "No Name");
+    EXPECT_TRUE(script.Seen.empty()) << "a cancel is no error";
+    for (VareEditor* se : frm.LanguageEditors) {
+        EXPECT_EQ(se->GetTextLen(), 0) << se->objectName().toStdString();
+    }
+    // Nothing of the cancelled load comes later, and the window works on.
+    QApplication::processEvents();
+    EXPECT_EQ(frm.SE->GetTextLen(), 0);
+    TypeText(frm, "new");
+    EXPECT_TRUE(frm.SE->Text() == "new");
+}
+
+TEST_F(LargeDocuments, KeysTypedDuringTheLoadLandAtTheCaretAfterIt) {
+    const std::string text = BigCText();
+    const std::string big = scratch.Write("big.cpp", text);
+    Open(big, [] { PostKeys({{Qt::Key_A, "a"}, {Qt::Key_B, "b"}, {Qt::Key_Return, "\r"}}); });
+    QApplication::processEvents();
+    const std::string saBreak(LineBreakBytes(static_cast<TLineBreak>(frm.SE->EolStyle())));
+    EXPECT_TRUE(frm.SE->Text() == "ab" + saBreak + text) << frm.SE->Text().substr(0, 40);
+    EXPECT_TRUE(frm.QazVare->FileChanged());
+    EXPECT_EQ(saCurrentEditorName(frm), "SECPP");
+    for (VareEditor* se : frm.LanguageEditors) {
+        if (se != frm.SE) {
+            EXPECT_EQ(se->GetTextLen(), 0) << se->objectName().toStdString();
+        }
+    }
+}
+
+struct LimitCase {
+    const char* name;
+    int32_t iLimitMB;
+    bool bOff;
+};
+
+class HighlightLimit : public LargeDocuments, public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(HighlightLimit, AboveTheLimitTheWindowSaysHighlightingIsOff) {
+    EditorOptions->HighlightLimitMB = GetParam().iLimitMB;
+    Open(scratch.Write("big.cpp", BigCText()));
+    ASSERT_EQ(frm.SE->GetTextLen(), static_cast<int64_t>(BigCText().size()));
+    EXPECT_EQ(frm.SE->bHighlightingOff(), GetParam().bOff);
+    ASSERT_NE(Note(), nullptr);
+    EXPECT_EQ(Note()->isVisible(), GetParam().bOff);
+    if (GetParam().bOff) {
+        EXPECT_EQ(Note()->text().toStdString(), "Highlighting off: file larger than 1 MB");
+    }
+    // "int" is a keyword: styled as one only with highlighting on.
+    const std::string styles = Styles(*frm.SE, 3);
+    EXPECT_EQ(styles == std::string(3, '\0'), GetParam().bOff);
+    // New brings a highlighted document back, and the note goes.
+    ASSERT_TRUE(frm.bEditor_FileNew());
+    EXPECT_FALSE(frm.SE->bHighlightingOff());
+    EXPECT_FALSE(Note()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, HighlightLimit,
+                         ::testing::Values(LimitCase{"Above", 1, true},
+                                           LimitCase{"Below", 64, false},
+                                           LimitCase{"NoLimit", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LargeDocuments, PlainDocumentSavesByteForByteBeforeAndAfterAnEditAtLineOne) {
+    EditorOptions->HighlightLimitMB = 1;
+    const std::string text = BigCText();
+    const std::string path = scratch.Write("big.cpp", text);
+    Open(path);
+    ASSERT_TRUE(frm.SE->bHighlightingOff());
+    // Unedited: the very bytes read.
+    ASSERT_TRUE(frm.bEditor_FileSave());
+    EXPECT_TRUE(saReadRaw(path) == text);
+    // Typed at the top, where the control's gap then is: both sides written in order.
+    TypeText(frm, "x");
+    PressKey(frm, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(frm.QazVare->FileChanged());
+    EXPECT_TRUE(saReadRaw(path) == "x" + text);
+}
+
+TEST_F(LargeDocuments, SaveAsUnderAnotherLanguageMovesTheDocumentWithItsHistory) {
+    // How each highlighter styles the text when it opens it.
+    Open(scratch.Write("ref.pas", "begin int x;\n"));
+    const std::string pascal = Styles(*frm.SE, 5);
+    Open(scratch.Write("small.cpp", "int x;\n"));
+    TypeText(frm, "begin ");
+    const std::string cpp = Styles(*frm.SE, 5);
+    ASSERT_NE(pascal, cpp);
+    VareEditor* before = frm.SE;
+    script.FileAnswers.push_back(scratch.File("moved.pas"));
+    ASSERT_TRUE(frm.bEditor_FileSaveAs());
+    EXPECT_EQ(saCurrentEditorName(frm), "SEFPC");
+    EXPECT_EQ(before->GetTextLen(), 0);
+    EXPECT_EQ(frm.SE->Text(), "begin int x;\n");
+    EXPECT_FALSE(frm.QazVare->FileChanged());
+    // The Free Pascal highlighter styles the moved document, not the C++ lexer that styled it
+    // before (the lexer belongs to the document and comes along unless set again).
+    EXPECT_EQ(Styles(*frm.SE, 5), pascal);
+    // The typing is still undoable in the new editor.
+    PressKey(frm, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(frm.SE->Text(), "begin int x;\n");
+    EXPECT_TRUE(frm.SE->Text().ends_with("int x;\n"));
+}
+
+} // namespace
