@@ -11,8 +11,6 @@
 
 namespace {
 
-// Below this many bytes of edits a journal is not compacted, however small its snapshot.
-constexpr uint64_t gu8CompactMinBytes = 1u << 20;
 // The snapshot record around the text: kind, length, time, CRC.
 constexpr uint64_t gu8SnapshotFrameBytes = 1 + 8 + 8 + 4;
 
@@ -117,7 +115,7 @@ bool TJournal::bFlush() {
 
 bool TJournal::bCompactionDue() const {
     return PVT_Fd.bValid() && !bWriting() &&
-           PVT_u8EditBytes > std::max(gu8CompactMinBytes, PVT_u8TextBytes);
+           PVT_u8EditBytes > std::max(PVT_u8CompactMinBytes, PVT_u8TextBytes);
 }
 
 bool TJournal::bCompact(TTextPieces P_TEXT) {

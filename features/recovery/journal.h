@@ -32,8 +32,10 @@ public:
     bool bPending() const { return !PVT_Pending.empty(); }
     // Appends the recorded edits to the file; false (keeping them) when writing fails.
     bool bFlush();
-    // The edit records on file outweigh the snapshot they follow (and a megabyte).
+    // The edit records on file outweigh the snapshot they follow and the threshold.
     bool bCompactionDue() const;
+    // Below P_U8BYTES of edit records a journal is not compacted (1 MB unless set).
+    void CompactionThreshold(uint64_t P_U8BYTES) { PVT_u8CompactMinBytes = P_U8BYTES; }
     // Flushes, then starts writing a snapshot of P_TEXT, the document as it is now.
     bool bCompact(TTextPieces P_TEXT);
     bool bWriting() const { return PVT_iWriter > 0; }
@@ -63,6 +65,7 @@ private:
     uint64_t PVT_u8NewSize = 0;
     uint64_t PVT_u8NewTextBytes = 0;
     std::string PVT_saSinceFork;
+    uint64_t PVT_u8CompactMinBytes = 1u << 20;
 };
 
 // Milliseconds since the epoch.

@@ -11,7 +11,8 @@
 
 class TfrmEditor;
 
-// A scratch folder; XDG_CONFIG_HOME points into it so no user configuration is read.
+// A scratch folder; XDG_CONFIG_HOME and XDG_STATE_HOME point into it, so no user configuration
+// is read and no recovery journal is offered or left.
 class Scratch {
 public:
     Scratch();
@@ -22,6 +23,7 @@ public:
 private:
     TempDir PVT_Dir;
     QByteArray PVT_OldConfigHome;
+    QByteArray PVT_OldStateHome;
 };
 
 // The editor the window shows: the current editor's object name ("SECPP").
