@@ -1,18 +1,14 @@
 #include "features/recovery/journal.h"
 
-#include "features/recovery/snapshot_writer.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
-
-// The snapshot record around the text: kind, length, time, CRC.
-constexpr uint64_t gu8SnapshotFrameBytes = 1 + 8 + 8 + 4;
 
 bool bWriteAt(int P_IFD, std::string_view P_SA, uint64_t P_U8AT) {
     while (!P_SA.empty()) {
@@ -29,6 +25,14 @@ bool bWriteAt(int P_IFD, std::string_view P_SA, uint64_t P_U8AT) {
     return true;
 }
 
+// Closing the last descriptor of a replaced or removed journal frees its file, which for a
+// large document takes longer than the window may wait (100 ms for 200 MB): it is done aside.
+void CloseAside(UniqueFd P_FD) {
+    if (P_FD.bValid()) {
+        std::thread([fd = P_FD.Release()] { close(fd); }).detach();
+    }
+}
+
 } // namespace
 
 int64_t i8NowMs() {
@@ -42,14 +46,14 @@ TJournal::~TJournal() {
     Discard();
 }
 
-bool TJournal::bBegin(const std::string& P_SANAME, TTextPieces P_TEXT) {
+bool TJournal::bBegin(const std::string& P_SANAME) {
     Discard();
     if (!bMakeJournalFolder(PVT_saFolder)) {
         return false;
     }
     PVT_Header = TJournalHeader{P_SANAME, FileStampOf(P_SANAME), i8NowMs()};
-    PVT_saPath.clear();
-    return PVT_bStartWriter(P_TEXT);
+    PVT_i8LastChangeMs = PVT_Header.i8BeganMs;
+    return PVT_bStartSnapshot();
 }
 
 void TJournal::Adopt(TLeftJournal&& P_LEFT) {
@@ -60,6 +64,7 @@ void TJournal::Adopt(TLeftJournal&& P_LEFT) {
         return;
     }
     PVT_Header = r.Header;
+    PVT_i8LastChangeMs = r.i8LastChangeMs;
     PVT_saPath = std::move(P_LEFT.saPath);
     PVT_Fd = std::move(P_LEFT.Fd);
     PVT_u8Size = r.u8GoodEnd;
@@ -69,6 +74,10 @@ void TJournal::Adopt(TLeftJournal&& P_LEFT) {
 
 void TJournal::Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAINSERTED) {
     const int64_t now = i8NowMs();
+    PVT_i8LastChangeMs = now;
+    if (bWriting()) {
+        PVT_RecordInWritten(P_I8POS, P_I8REMOVED, P_SAINSERTED);
+    }
     if (!PVT_Pending.empty()) {
         TJournalEdit& last = PVT_Pending.back();
         const int64_t end = last.i8Pos + static_cast<int64_t>(last.saInserted.size());
@@ -87,15 +96,37 @@ void TJournal::Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAI
     PVT_Pending.push_back(TJournalEdit{P_I8POS, P_I8REMOVED, std::string(P_SAINSERTED), now});
 }
 
+void TJournal::PVT_RecordInWritten(int64_t P_I8POS, int64_t P_I8REMOVED,
+                                   std::string_view P_SAINSERTED) {
+    // Only what falls before the written end is recorded; the rest is read with the slices to
+    // come. An insertion is reported once it is in the text, so one at the written end is read
+    // with them too.
+    const int64_t now = i8NowMs();
+    if (!P_SAINSERTED.empty()) {
+        if (P_I8POS < PVT_i8Written) {
+            AppendEditRecord(PVT_saNewRecords,
+                             TJournalEdit{P_I8POS, 0, std::string(P_SAINSERTED), now});
+            PVT_i8Written += static_cast<int64_t>(P_SAINSERTED.size());
+        }
+        return;
+    }
+    const int64_t i8InWritten = std::min(P_I8POS + P_I8REMOVED, PVT_i8Written) - P_I8POS;
+    if (i8InWritten > 0) {
+        AppendEditRecord(PVT_saNewRecords, TJournalEdit{P_I8POS, i8InWritten, {}, now});
+        PVT_i8Written -= i8InWritten;
+    }
+}
+
 bool TJournal::bFlush() {
     if (PVT_Pending.empty()) {
         return true;
     }
-    std::string sa;
-    for (const TJournalEdit& e : PVT_Pending) {
-        AppendEditRecord(sa, e);
-    }
+    // Without a journal yet, the snapshot being written holds these edits.
     if (PVT_Fd.bValid()) {
+        std::string sa;
+        for (const TJournalEdit& e : PVT_Pending) {
+            AppendEditRecord(sa, e);
+        }
         if (!bWriteAt(PVT_Fd.Get(), sa, PVT_u8Size)) {
             // No partial record may stay behind for the next one to follow.
             if (ftruncate(PVT_Fd.Get(), static_cast<off_t>(PVT_u8Size)) != 0) {
@@ -106,9 +137,6 @@ bool TJournal::bFlush() {
         PVT_u8Size += sa.size();
         PVT_u8EditBytes += sa.size();
     }
-    if (bWriting()) {
-        PVT_saSinceFork.append(sa);
-    }
     PVT_Pending.clear();
     return true;
 }
@@ -118,77 +146,75 @@ bool TJournal::bCompactionDue() const {
            PVT_u8EditBytes > std::max(PVT_u8CompactMinBytes, PVT_u8TextBytes);
 }
 
-bool TJournal::bCompact(TTextPieces P_TEXT) {
+bool TJournal::bCompact() {
     if (!PVT_Fd.bValid() || bWriting() || !bFlush()) {
         return false;
     }
-    return PVT_bStartWriter(P_TEXT);
+    return PVT_bStartSnapshot();
 }
 
-bool TJournal::PVT_bStartWriter(TTextPieces P_TEXT) {
+bool TJournal::PVT_bStartSnapshot() {
     PVT_New = NewJournalFile(PVT_saFolder);
     if (!PVT_New.Fd.bValid()) {
         return false;
     }
-    std::string prefix(gsaJournalMagic);
-    AppendHeaderRecord(prefix, PVT_Header);
-    const TSnapshotJob job{PVT_New.Fd.Get(), prefix, i8NowMs(), P_TEXT, PVT_Fd.Get()};
-    PVT_iWriter = StartSnapshotWriter(job);
-    if (PVT_iWriter <= 0) {
-        PVT_DropWriter();
-        return false;
-    }
-    PVT_u8NewTextBytes = static_cast<uint64_t>(P_TEXT.Length());
-    PVT_u8NewSize = prefix.size() + gu8SnapshotFrameBytes + PVT_u8NewTextBytes;
-    PVT_saSinceFork.clear();
+    PVT_saNewRecords = std::string(gsaJournalMagic);
+    AppendHeaderRecord(PVT_saNewRecords, PVT_Header);
+    PVT_u8NewSize = 0;
+    PVT_i8Written = 0;
     return true;
 }
 
-void TJournal::PVT_DropWriter() {
-    if (PVT_iWriter > 0) {
-        kill(PVT_iWriter, SIGKILL);
-        WriterState(PVT_iWriter, true);
-    }
-    PVT_iWriter = -1;
-    if (PVT_New.Fd.bValid()) {
-        unlink(PVT_New.saPath.c_str());
-    }
-    PVT_New = {};
-    PVT_saSinceFork.clear();
-}
-
-void TJournal::Poll(bool P_BWAIT) {
+void TJournal::Continue(TTextPieces P_TEXT) {
     if (!bWriting()) {
         return;
     }
-    const TWriterState state = WriterState(PVT_iWriter, P_BWAIT);
-    if (state == TWriterState::wsRunning) {
+    const int64_t i8To = std::min(PVT_i8Written + PVT_i8SliceBytes, P_TEXT.Length());
+    AppendPieceRecord(PVT_saNewRecords, P_TEXT, PVT_i8Written, i8To);
+    const bool bDone = i8To == P_TEXT.Length();
+    if (bDone) {
+        AppendSnapshotEndRecord(PVT_saNewRecords, PVT_i8LastChangeMs, i8To);
+    }
+    if (!bWriteAt(PVT_New.Fd.Get(), PVT_saNewRecords, PVT_u8NewSize)) {
+        PVT_DropSnapshot();
         return;
     }
-    PVT_iWriter = -1;
+    PVT_u8NewSize += PVT_saNewRecords.size();
+    PVT_saNewRecords.clear();
+    PVT_i8Written = i8To;
+    if (!bDone) {
+        return;
+    }
     const std::string path =
         PVT_saPath.empty() ? saJournalPath(PVT_saFolder, PVT_Header.i8BeganMs) : PVT_saPath;
-    if (state == TWriterState::wsFailed ||
-        !bWriteAt(PVT_New.Fd.Get(), PVT_saSinceFork, PVT_u8NewSize) ||
-        rename(PVT_New.saPath.c_str(), path.c_str()) != 0) {
-        // The old journal, if any, stays in use; without one the next edit begins again.
-        PVT_DropWriter();
+    if (rename(PVT_New.saPath.c_str(), path.c_str()) != 0) {
+        PVT_DropSnapshot();
         return;
     }
+    // The new journal holds every edit made so far: those still pending are in it.
+    PVT_Pending.clear();
     PVT_saPath = path;
-    PVT_Fd = std::move(PVT_New.Fd);
-    PVT_u8Size = PVT_u8NewSize + PVT_saSinceFork.size();
-    PVT_u8EditBytes = PVT_saSinceFork.size();
-    PVT_u8TextBytes = PVT_u8NewTextBytes;
+    CloseAside(std::exchange(PVT_Fd, std::move(PVT_New.Fd)));
     PVT_New = {};
-    PVT_saSinceFork.clear();
+    PVT_u8Size = PVT_u8NewSize;
+    PVT_u8EditBytes = 0;
+    PVT_u8TextBytes = static_cast<uint64_t>(i8To);
+}
+
+void TJournal::PVT_DropSnapshot() {
+    if (PVT_New.Fd.bValid()) {
+        unlink(PVT_New.saPath.c_str());
+        CloseAside(std::move(PVT_New.Fd));
+    }
+    PVT_New = {};
+    PVT_saNewRecords.clear();
 }
 
 void TJournal::Discard() {
-    PVT_DropWriter();
+    PVT_DropSnapshot();
     if (PVT_Fd.bValid()) {
         unlink(PVT_saPath.c_str());
-        PVT_Fd = UniqueFd();
+        CloseAside(std::move(PVT_Fd));
     }
     PVT_saPath.clear();
     PVT_Pending.clear();

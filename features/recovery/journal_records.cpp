@@ -2,6 +2,7 @@
 
 #include "features/recovery/gap_text.h"
 
+#include <algorithm>
 #include <zlib.h>
 
 namespace {
@@ -114,27 +115,23 @@ void AppendEditRecord(std::string& P_SAOUT, const TJournalEdit& P_EDIT) {
     FinishRecord(P_SAOUT, start);
 }
 
-std::string saSnapshotHead(int64_t P_I8TIMEMS, uint64_t P_U8TEXTLEN) {
-    std::string sa;
-    sa.push_back(static_cast<char>(TRecordKind::rkSnapshot));
-    PutU64(sa, 8 + P_U8TEXTLEN);
-    PutU64(sa, static_cast<uint64_t>(P_I8TIMEMS));
-    return sa;
+void AppendPieceRecord(std::string& P_SAOUT, TTextPieces P_TEXT, int64_t P_I8FROM, int64_t P_I8TO) {
+    const size_t start = BeginRecord(P_SAOUT, TRecordKind::rkPiece);
+    PutU64(P_SAOUT, 0);
+    P_TEXT.AppendTo(P_SAOUT, P_I8FROM, P_I8TO);
+    FinishRecord(P_SAOUT, start);
 }
 
-std::string saRecordTrailer(uint32_t P_U4CRC) {
-    std::string sa;
-    PutU32(sa, P_U4CRC);
-    return sa;
+void AppendSnapshotEndRecord(std::string& P_SAOUT, int64_t P_I8LASTCHANGEMS, int64_t P_I8LENGTH) {
+    const size_t start = BeginRecord(P_SAOUT, TRecordKind::rkSnapshotEnd);
+    PutU64(P_SAOUT, static_cast<uint64_t>(P_I8LASTCHANGEMS));
+    PutU64(P_SAOUT, static_cast<uint64_t>(P_I8LENGTH));
+    FinishRecord(P_SAOUT, start);
 }
 
-void AppendSnapshotRecord(std::string& P_SAOUT, int64_t P_I8TIMEMS, TTextPieces P_TEXT) {
-    const std::string head = saSnapshotHead(P_I8TIMEMS, static_cast<uint64_t>(P_TEXT.Length()));
-    const uint32_t crc = u4Crc32(u4Crc32(u4Crc32(0, head), P_TEXT.head), P_TEXT.tail);
-    P_SAOUT.append(head);
-    P_SAOUT.append(P_TEXT.head);
-    P_SAOUT.append(P_TEXT.tail);
-    P_SAOUT.append(saRecordTrailer(crc));
+void AppendSnapshotRecords(std::string& P_SAOUT, int64_t P_I8LASTCHANGEMS, TTextPieces P_TEXT) {
+    AppendPieceRecord(P_SAOUT, P_TEXT, 0, P_TEXT.Length());
+    AppendSnapshotEndRecord(P_SAOUT, P_I8LASTCHANGEMS, P_TEXT.Length());
 }
 
 TJournalReplay ReplayJournal(std::string_view P_SAJOURNAL) {
@@ -174,21 +171,28 @@ TJournalReplay ReplayJournal(std::string_view P_SAJOURNAL) {
                 break;
             }
             bHeader = true;
-        } else if (kind == TRecordKind::rkSnapshot && bHeader) {
-            text = TGapText(std::string(body.Rest()));
+        } else if (kind == TRecordKind::rkPiece && bHeader && !r.bValid) {
+            text.bReplace(text.Length(), 0, body.Rest());
+        } else if (kind == TRecordKind::rkSnapshotEnd && bHeader && !r.bValid) {
+            const auto i8Length = static_cast<int64_t>(body.U64());
+            if (!body.bDone() || i8Length != text.Length()) {
+                break;
+            }
             r.bValid = true;
-            r.u8EditBytes = 0;
-        } else if (kind == TRecordKind::rkEdit && r.bValid) {
+            r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
+        } else if (kind == TRecordKind::rkEdit && bHeader) {
             const auto i8Pos = static_cast<int64_t>(body.U64());
             const auto i8Removed = static_cast<int64_t>(body.U64());
             if (body.bBad || !text.bReplace(i8Pos, i8Removed, body.Rest())) {
                 break;
             }
-            r.u8EditBytes += recordBytes;
+            r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
+            if (r.bValid) {
+                r.u8EditBytes += recordBytes;
+            }
         } else {
             break;
         }
-        r.i8LastChangeMs = i8Time;
         at += recordBytes;
         r.u8GoodEnd = at;
     }

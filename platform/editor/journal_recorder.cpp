@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int giFlushMs = 1000;
-constexpr int giPollMs = 50;
 
 TTextPieces PiecesOf(const VareEditor& P_SE) {
     const auto [head, tail] = P_SE.TextPieces();
@@ -21,8 +20,9 @@ TJournalRecorder::TJournalRecorder(std::string P_SAFOLDER, std::function<VareEdi
     PVT_FlushTimer.setSingleShot(true);
     PVT_FlushTimer.setInterval(giFlushMs);
     connect(&PVT_FlushTimer, &QTimer::timeout, this, &TJournalRecorder::PVT_OnFlushTimer);
-    PVT_PollTimer.setInterval(giPollMs);
-    connect(&PVT_PollTimer, &QTimer::timeout, this, &TJournalRecorder::PVT_OnPollTimer);
+    // A slice at every turn of the event loop, between the user's events.
+    PVT_SliceTimer.setInterval(0);
+    connect(&PVT_SliceTimer, &QTimer::timeout, this, &TJournalRecorder::PVT_OnSliceTimer);
 }
 
 TJournalRecorder::~TJournalRecorder() {
@@ -33,27 +33,21 @@ TJournalRecorder::~TJournalRecorder() {
 
 void TJournalRecorder::Watch(VareEditor& P_SE) {
     PVT_Watched.push_back(&P_SE);
-    P_SE.OnEdit = [this, &P_SE](int64_t pos, int64_t removed, std::string_view inserted) {
-        PVT_OnEdit(P_SE, pos, removed, inserted);
+    P_SE.OnEdit = [this](int64_t pos, int64_t removed, std::string_view inserted) {
+        PVT_OnEdit(pos, removed, inserted);
     };
 }
 
-void TJournalRecorder::PVT_OnEdit(VareEditor& P_SE, int64_t P_I8POS, int64_t P_I8REMOVED,
+void TJournalRecorder::PVT_OnEdit(int64_t P_I8POS, int64_t P_I8REMOVED,
                                   std::string_view P_SAINSERTED) {
     if (PVT_bDiscarding) {
         return;
     }
     if (!PVT_Journal.bActive()) {
-        if (!PVT_Journal.bBegin(PVT_Name(), PiecesOf(P_SE))) {
+        if (!PVT_Journal.bBegin(PVT_Name())) {
             return;
         }
-        // An insertion is reported once it is in the text, so the snapshot holds it already.
-        if (!P_SAINSERTED.empty()) {
-            return;
-        }
-    }
-    if (PVT_Journal.bWriting()) {
-        PVT_PollTimer.start();
+        PVT_SliceTimer.start();
     }
     PVT_Journal.Edit(P_I8POS, P_I8REMOVED, P_SAINSERTED);
     if (!PVT_FlushTimer.isActive()) {
@@ -61,39 +55,51 @@ void TJournalRecorder::PVT_OnEdit(VareEditor& P_SE, int64_t P_I8POS, int64_t P_I
     }
 }
 
-void TJournalRecorder::PVT_OnFlushTimer() {
-    VareEditor* se = PVT_Current();
-    if (se != nullptr) {
+void TJournalRecorder::PVT_ReportEdits() {
+    if (VareEditor* se = PVT_Current()) {
         se->ReportEdits();
     }
+}
+
+void TJournalRecorder::PVT_OnFlushTimer() {
+    PVT_ReportEdits();
     // A failed write keeps the edits for the next try.
     if (!PVT_Journal.bFlush()) {
         PVT_FlushTimer.start();
         return;
     }
     if (PVT_Journal.bCompactionDue()) {
-        if (se != nullptr && PVT_Journal.bCompact(PiecesOf(*se))) {
-            PVT_PollTimer.start();
-        }
+        bCompact();
     }
 }
 
-void TJournalRecorder::PVT_OnPollTimer() {
-    PVT_Journal.Poll();
+bool TJournalRecorder::bCompact() {
+    PVT_ReportEdits();
+    if (!PVT_Journal.bCompact()) {
+        return false;
+    }
+    PVT_SliceTimer.start();
+    return true;
+}
+
+void TJournalRecorder::PVT_OnSliceTimer() {
+    // The slice is read from the text as it is: every edit in it must be recorded first.
+    PVT_ReportEdits();
+    if (VareEditor* se = PVT_Current()) {
+        PVT_Journal.Continue(PiecesOf(*se));
+    }
     if (!PVT_Journal.bWriting()) {
-        PVT_PollTimer.stop();
+        PVT_SliceTimer.stop();
     }
 }
 
 void TJournalRecorder::Discard() {
     // An insertion still to be reported belongs to what is given up.
-    if (VareEditor* se = PVT_Current()) {
-        PVT_bDiscarding = true;
-        se->ReportEdits();
-        PVT_bDiscarding = false;
-    }
+    PVT_bDiscarding = true;
+    PVT_ReportEdits();
+    PVT_bDiscarding = false;
     PVT_FlushTimer.stop();
-    PVT_PollTimer.stop();
+    PVT_SliceTimer.stop();
     PVT_Journal.Discard();
 }
 
@@ -103,11 +109,11 @@ void TJournalRecorder::Adopt(TLeftJournal&& P_LEFT) {
 }
 
 void TJournalRecorder::Flush() {
-    if (VareEditor* se = PVT_Current()) {
-        se->ReportEdits();
+    PVT_ReportEdits();
+    while (PVT_Journal.bWriting()) {
+        PVT_OnSliceTimer();
     }
-    PVT_Journal.Poll(true);
     PVT_Journal.bFlush();
-    PVT_PollTimer.stop();
+    PVT_SliceTimer.stop();
     PVT_FlushTimer.stop();
 }

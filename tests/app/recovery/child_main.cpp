@@ -163,8 +163,10 @@ int RunChild(int argc, char** argv) {
     }
     if (bTorture) {
         const int log = open(a.at(3).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        // Compact often, so that kills also land while snapshots are written.
+        // Compact often, in small slices, so that kills also land while snapshots are written
+        // and edits fall between their slices.
         frm.Recovery->Recorder().Journal().CompactionThreshold(2048);
+        frm.Recovery->Recorder().Journal().SliceBytes(64);
         LogState(log, frm.SE->Text());
         Say("started");
         auto rng = std::make_shared<std::mt19937>(std::stoul(a.at(2)));

@@ -20,7 +20,7 @@ TBuilt Build(const std::string& P_SABASE, const std::vector<TJournalEdit>& P_EDI
     TBuilt b;
     b.saJournal = std::string(gsaJournalMagic);
     AppendHeaderRecord(b.saJournal, TJournalHeader{"/tmp/a \xff name.txt", {12, 34, 56}, 1000});
-    AppendSnapshotRecord(b.saJournal, 2000, TTextPieces{P_SABASE, {}});
+    AppendSnapshotRecords(b.saJournal, 2000, TTextPieces{P_SABASE, {}});
     b.RecordEnds.push_back(b.saJournal.size());
     std::string state = P_SABASE;
     b.States.push_back(state);
@@ -97,6 +97,31 @@ TEST(JournalRecords, DamagedTailRecoversEverythingBeforeIt) {
     }
 }
 
+// A snapshot in pieces, with edits of the part written so far between them.
+TEST(JournalRecords, SnapshotInPiecesWithEditsBetween) {
+    const std::string saDoc = "0123456789";
+    const TTextPieces doc{std::string_view(saDoc).substr(0, 4), std::string_view(saDoc).substr(4)};
+    std::string sa(gsaJournalMagic);
+    AppendHeaderRecord(sa, TJournalHeader{"", {}, 5});
+    AppendPieceRecord(sa, doc, 0, 3);
+    AppendEditRecord(sa, TJournalEdit{1, 1, "", 6});
+    AppendEditRecord(sa, TJournalEdit{0, 0, "ab", 7});
+    AppendPieceRecord(sa, doc, 3, 10);
+    const size_t beforeEnd = sa.size();
+    AppendSnapshotEndRecord(sa, 8, 11);
+    AppendEditRecord(sa, TJournalEdit{11, 0, "!", 9});
+    const TJournalReplay r = ReplayJournal(sa);
+    EXPECT_TRUE(r.bValid);
+    EXPECT_EQ(r.saText, "ab023456789!");
+    EXPECT_EQ(r.i8LastChangeMs, 9);
+
+    // An end whose length is not the text's, or no end: no snapshot.
+    std::string wrong = sa.substr(0, beforeEnd);
+    AppendSnapshotEndRecord(wrong, 8, 12);
+    EXPECT_FALSE(ReplayJournal(wrong).bValid);
+    EXPECT_FALSE(ReplayJournal(sa.substr(0, beforeEnd)).bValid);
+}
+
 TEST(JournalRecords, JournalsThatCannotReplay) {
     const TBuilt good = Build("text", {{0, 0, "a", 1}});
     struct {
@@ -116,7 +141,9 @@ TEST(JournalRecords, JournalsThatCannotReplay) {
     for (const auto& c : cases) {
         const TJournalReplay r = ReplayJournal(c.saJournal);
         EXPECT_EQ(r.bValid, c.bValid) << c.saName;
-        EXPECT_EQ(r.saText, c.saText) << c.saName;
+        if (c.bValid) {
+            EXPECT_EQ(r.saText, c.saText) << c.saName;
+        }
     }
 }
 

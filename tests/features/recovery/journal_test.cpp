@@ -27,8 +27,18 @@ struct TDoc {
         P_J.Edit(P_I8POS, P_I8REMOVED, P_SAINS);
         sa.replace(static_cast<size_t>(P_I8POS), static_cast<size_t>(P_I8REMOVED), P_SAINS);
     }
-    TTextPieces Pieces() const { return {sa, {}}; }
+    // The document as the editor holds it: two runs around a gap in the middle.
+    TTextPieces Pieces() const {
+        const std::string_view v = sa;
+        return {v.substr(0, v.size() / 2), v.substr(v.size() / 2)};
+    }
 };
+
+void FinishSnapshot(TJournal& P_J, const TDoc& P_DOC) {
+    while (P_J.bWriting()) {
+        P_J.Continue(P_DOC.Pieces());
+    }
+}
 
 TEST(JournalFolder, StateHomeThenHomeFolder) {
     const std::string oldState = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
@@ -53,12 +63,12 @@ TEST(Journal, RecordsEditsPrivatelyAndGoesOnDiscard) {
     const std::string folder = dir / "state/zarorevad";
     TJournal j(folder);
     TDoc doc{"first\0line\r\n"s};
-    ASSERT_TRUE(j.bBegin("/no/such/file", doc.Pieces()));
+    ASSERT_TRUE(j.bBegin("/no/such/file"));
+    FinishSnapshot(j, doc);
     doc.Edit(j, 0, 0, "a");
     doc.Edit(j, 1, 0, "b");       // joins the last record
     doc.Edit(j, 1, 1, "");        // backspace over it
     doc.Edit(j, 5, 3, "\xff\0"s); // elsewhere
-    j.Poll(true);
     ASSERT_TRUE(j.bFlush());
     ASSERT_FALSE(j.Path().empty());
     EXPECT_EQ(iModeOf(folder), 0700);
@@ -77,32 +87,49 @@ TEST(Journal, RecordsEditsPrivatelyAndGoesOnDiscard) {
     EXPECT_EQ(access(path.c_str(), F_OK), -1);
 }
 
-// Compaction: a snapshot of the text at the fork, written while editing goes on, followed by the
-// edits made meanwhile; the replay never changes across it.
-TEST(Journal, CompactionKeepsEveryEdit) {
+// Compaction in slices, with edits between them before, across and after the part written:
+// the new journal replays to the document as it is when the snapshot is done, and the old one
+// is kept up to date until then.
+TEST(Journal, CompactionInSlicesKeepsEveryEdit) {
     TempDir dir;
     TJournal j(dir / "j");
-    TDoc doc{std::string(300000, '.')};
-    ASSERT_TRUE(j.bBegin("", doc.Pieces()));
+    j.SliceBytes(1000);
+    TDoc doc{std::string(30000, '.')};
+    ASSERT_TRUE(j.bBegin(""));
+    FinishSnapshot(j, doc);
     std::mt19937 rng(3);
-    const std::string line(100, 'q');
+    const auto randomEdit = [&] {
+        const auto len = static_cast<int64_t>(doc.sa.size());
+        const int64_t pos = std::uniform_int_distribution<int64_t>(0, len)(rng);
+        const int64_t removed =
+            std::uniform_int_distribution<int64_t>(0, std::min<int64_t>(len - pos, 1500))(rng);
+        // A replacement is reported as the removal, then the insertion once it is in.
+        doc.Edit(j, pos, removed, "");
+        doc.Edit(j, pos, 0, std::string(std::uniform_int_distribution<size_t>(0, 1200)(rng), 'q'));
+    };
     for (int i = 0; !j.bCompactionDue(); ++i) {
-        const auto pos = std::uniform_int_distribution<int64_t>(
-            0, static_cast<int64_t>(doc.sa.size()) - 200)(rng);
-        doc.Edit(j, pos, 100, line);
-        if (i % 50 == 0) {
-            j.Poll(true);
+        randomEdit();
+        if (i % 10 == 0) {
             ASSERT_TRUE(j.bFlush());
         }
         ASSERT_LT(i, 100000) << "compaction never became due";
     }
     const uint64_t before = saReadRaw(j.Path()).size();
-    ASSERT_TRUE(j.bCompact(doc.Pieces()));
-    // Edited while the snapshot is written: these follow it in the new journal.
-    doc.Edit(j, 0, 0, "during");
-    ASSERT_TRUE(j.bFlush());
-    doc.Edit(j, 10, 5, "after");
-    j.Poll(true);
+    ASSERT_TRUE(j.bCompact());
+    int iSlices = 0;
+    while (j.bWriting()) {
+        j.Continue(doc.Pieces());
+        ++iSlices;
+        for (int k = 0; k < 3; ++k) {
+            randomEdit();
+        }
+        ASSERT_TRUE(j.bFlush());
+        // Until the snapshot is done, the old journal is the one on file, and it is current.
+        if (j.bWriting()) {
+            ASSERT_EQ(ReplayJournal(saReadRaw(j.Path())).saText, doc.sa);
+        }
+    }
+    EXPECT_GT(iSlices, 5);
     ASSERT_TRUE(j.bFlush());
     const std::string after = saReadRaw(j.Path());
     EXPECT_LT(after.size(), before / 2);
@@ -124,9 +151,9 @@ TEST(Journal, LeftJournalIsFoundAndAdopted) {
     if (pid == 0) {
         TJournal* j = new TJournal(folder);
         TDoc doc{"on disk"};
-        j->bBegin(file, doc.Pieces());
+        j->bBegin(file);
+        FinishSnapshot(*j, doc);
         doc.Edit(*j, 7, 0, " typed");
-        j->Poll(true);
         j->bFlush();
         _exit(0); // as a crash: the journal object is never destroyed
     }
