@@ -10,7 +10,7 @@
 Scratch::Scratch()
     : PVT_OldConfigHome(qgetenv("XDG_CONFIG_HOME")), PVT_OldStateHome(qgetenv("XDG_STATE_HOME")) {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(PVT_Dir / "config"));
-    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(PVT_Dir / "state"));
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(PVT_StateDir.Path()));
 }
 
 Scratch::~Scratch() {

@@ -11,8 +11,9 @@
 
 class TfrmEditor;
 
-// A scratch folder; XDG_CONFIG_HOME and XDG_STATE_HOME point into it, so no user configuration
-// is read and no recovery journal is offered or left.
+// A scratch folder; XDG_CONFIG_HOME points into it, XDG_STATE_HOME to a folder of its own (the
+// journals stay out of the folders tests list), so no user configuration is read and no
+// recovery journal is offered or left.
 class Scratch {
 public:
     Scratch();
@@ -22,6 +23,7 @@ public:
 
 private:
     TempDir PVT_Dir;
+    TempDir PVT_StateDir;
     QByteArray PVT_OldConfigHome;
     QByteArray PVT_OldStateHome;
 };
