@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -179,6 +180,10 @@ void TJournal::Continue(TTextPieces P_TEXT) {
         PVT_DropSnapshot();
         return;
     }
+    // Writing each slice back now leaves little for the rename at the end to wait for (the file
+    // system writes out a file renamed over another before the rename: 50 ms for 200 MB).
+    sync_file_range(PVT_New.Fd.Get(), static_cast<off_t>(PVT_u8NewSize),
+                    static_cast<off_t>(PVT_saNewRecords.size()), SYNC_FILE_RANGE_WRITE);
     PVT_u8NewSize += PVT_saNewRecords.size();
     PVT_saNewRecords.clear();
     PVT_i8Written = i8To;
