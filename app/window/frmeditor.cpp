@@ -5,6 +5,7 @@
 #include "app/dialogs/frmyesno.h"
 #include "app/editing/macros.h"
 #include "app/editing/search_replace.h"
+#include "app/recovery/recovery.h"
 #include "app/tools/tools.h"
 #include "app/window/toolbar_icons.h"
 #include "platform/editor/vare_editor.h"
@@ -37,6 +38,7 @@ TfrmEditor::TfrmEditor(const std::vector<std::string>& P_ARGS) {
     PVT_BuildEditors();
     PVT_WireTools();
     Macros = std::make_unique<TMacros>(*this);
+    Recovery = std::make_unique<TRecovery>(*this);
     Commands.Bind(*this);
     PVT_StartSelectionTracking();
     FormCreate(P_ARGS);
@@ -55,6 +57,7 @@ void TfrmEditor::FormCreate(const std::vector<std::string>& P_ARGS) {
     if (!P_ARGS.empty()) {
         PVT_OpenCommandLineFile(P_ARGS.front());
     }
+    Recovery->OfferLeftJournals();
     SE->setFocus();
     PVT_bReady = true;
     // The next paint shows the finished document, whatever was painted while it loaded.

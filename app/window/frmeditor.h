@@ -28,6 +28,7 @@ class TQXEditorOptions;
 class TfrmCalc;
 class TSearchReplace;
 class TMacros;
+class TRecovery;
 class VareEditor;
 
 // The settings root, created by Editor_Init and destroyed by bEditor_Shutdown.
@@ -50,7 +51,8 @@ public:
     TSelectionTracking Tracking;
     // Find and replace, with their dialogs; created by Editor_Init.
     TSearchReplace* SearchReplace = nullptr;
-    std::unique_ptr<TMacros> Macros; // the keystroke macro recorders
+    std::unique_ptr<TMacros> Macros;     // the keystroke macro recorders
+    std::unique_ptr<TRecovery> Recovery; // the document's recovery journal
 
     // --- Controls ----------------------------------------------------------------------------
     QWidget* pnlClient = nullptr; // the client area below the menu bar
@@ -125,6 +127,9 @@ public:
     bool bEditor_Print();
     void Editor_DocInfo();
     void mnuTool_OpenConfigClick();
+    // Makes P_SATEXT, recovered from a journal, the document named P_SANAME (empty: unnamed),
+    // marked modified.
+    void LoadRecovered(const std::string& P_SANAME, std::string P_SATEXT);
     // Tools > Calculator: creates the calculator on first use, then shows it.
     void mnuTools_CalculatorClick();
     // Tools > Options...: the options dialog, then the settings onto the editors when it copied

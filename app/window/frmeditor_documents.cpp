@@ -3,6 +3,7 @@
 #include "app/dialogs/dialog_hooks.h"
 #include "app/dialogs/file_filter.h"
 #include "app/dialogs/frmyesno.h"
+#include "app/recovery/recovery.h"
 #include "app/window/frmeditor.h"
 #include "foundation/fileio.h"
 #include "foundation/io_errors.h"
@@ -89,6 +90,7 @@ bool TfrmEditor::PVT_bReadInto(VareEditor* P_SE, const std::string& P_SAPATH,
     // empty document, so that a save cannot write the remains over the file. A failure that
     // left the text alone, or that emptied an editor not in use, leaves the document as it was.
     if (bReplaced && P_SE == SE) {
+        Recovery->Discard();
         QazVare->saFileName.clear();
         QazVare->FileChanged(false);
         // Until start-up is over the window keeps its design caption, as an empty document
@@ -114,6 +116,7 @@ bool TfrmEditor::PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBU
     if (!PVT_bReadInto(target, P_SAPATH, P_U2IORESULT)) {
         return false;
     }
+    Recovery->Discard();
     QazVare->saFileName = P_SAPATH;
     PVT_MakeCurrent(target, false);
     QazVare->FileChanged(false);
@@ -146,6 +149,7 @@ bool TfrmEditor::bEditor_FileNew() {
     }
     SetCaptions("No Name");
     SE->ClearAll();
+    Recovery->Discard();
     QazVare->FileChanged(false);
     QazVare->saFileName.clear();
     Debug("In bEditor_bFileNew - going to applyoptions now.");
@@ -210,6 +214,7 @@ bool TfrmEditor::bEditor_FileRevert() {
         PVT_ReportReadError(u2IOResult);
         return false;
     }
+    Recovery->Discard();
     QazVare->FileChanged(false);
     PVT_ShowHighlightNote();
     return true;
@@ -238,6 +243,7 @@ bool TfrmEditor::bEditor_FileSave() {
         return false;
     }
     SE->Modified(false);
+    Recovery->Discard();
     QazVare->FileChanged(false);
     SetCaptions(saBareFileName(QazVare->saFileName));
     return true;

@@ -1,5 +1,6 @@
 #include "platform/editor/vare_editor.h"
 
+#include "features/search/text_search.h"
 #include "foundation/file_reader.h"
 #include "platform/editor/document_loader.h"
 #include "platform/editor/keys.h"
@@ -60,8 +61,9 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
     SendScintilla(SCI_SETMODEVENTMASK, gModEventMask);
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int pos, int type) { PVT_OnModified(pos, type); });
+    connect(
+        this, &QsciScintillaBase::SCN_MODIFIED, this,
+        [this](int pos, int type, const char*, int length) { PVT_OnModified(pos, type, length); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this]() { PVT_bForcedModified = false; });
 }
@@ -207,6 +209,7 @@ void VareEditor::TakeDocument(VareEditor& P_FROM) {
 }
 
 void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE) {
+    ReportEdits();
     // Read-only and undo collection belong to the document: taken from the one replaced.
     PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
     PVT_bLoadUndoCollection = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
@@ -611,9 +614,34 @@ int32_t VareEditor::RightEdge() const {
 
 // --- Notifications --------------------------------------------------------------------------
 
-void VareEditor::PVT_OnModified(int /*P_IPOS*/, int P_ITYPE) {
+void VareEditor::ReportEdits() {
+    if (PVT_i8InsertPos < 0) {
+        return;
+    }
+    const int64_t i8Pos = std::exchange(PVT_i8InsertPos, -1);
+    if (!OnEdit) {
+        return;
+    }
+    const auto [head, tail] = TextPieces();
+    std::string saInserted;
+    TTextPieces{head, tail}.AppendTo(saInserted, i8Pos, i8Pos + PVT_i8InsertLen);
+    OnEdit(i8Pos, 0, saInserted);
+}
+
+void VareEditor::PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH) {
     if (PVT_bLoading || (P_ITYPE & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
         return;
+    ReportEdits();
+    if (OnEdit) {
+        // QScintilla passes no text with the "before insert" notification: the inserted bytes
+        // are read from the document once they are in, before anything else changes it.
+        if ((P_ITYPE & SC_MOD_BEFOREINSERT) != 0) {
+            PVT_i8InsertPos = P_IPOS;
+            PVT_i8InsertLen = P_ILENGTH;
+        } else {
+            OnEdit(P_IPOS, P_ILENGTH, {});
+        }
+    }
     // Without undo the control never leaves its save point: remember the change here.
     if (SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
         PVT_bForcedModified = true;
@@ -627,6 +655,7 @@ void VareEditor::PVT_OnModified(int /*P_IPOS*/, int P_ITYPE) {
 
 void VareEditor::PVT_AfterEdits() {
     PVT_bAfterEditPending = false;
+    ReportEdits();
     // The control announces a changed line count only from the notifications that are
     // switched off (see gModEventMask), so announce it here.
     const int32_t iLines = LineCount();

@@ -10,6 +10,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -153,6 +154,15 @@ public:
     void Input(const TEditorInput& P_INPUT) { PVT_input = P_INPUT; }
     const TEditorInput& Input() const { return PVT_input; }
 
+    // Called with every change of the text that raises Change, in order: P_I8REMOVED bytes at
+    // the 0-based byte position P_I8POS removed, or P_SAINSERTED inserted there. A removal is
+    // reported before it is made; an insertion once it is in, before the next change, a load,
+    // or the end of the burst of edits (or ReportEdits), whichever comes first. Undo and redo
+    // are reported as the changes they make.
+    std::function<void(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAINSERTED)> OnEdit;
+    // Reports an insertion not reported yet to OnEdit now.
+    void ReportEdits();
+
 signals:
     // Every change of the text by the user or by a command (not by a load or ClearAll).
     // Raised as the edit is made, before the new text can be read. (QsciScintilla's
@@ -204,7 +214,7 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void PVT_OnModified(int P_IPOS, int P_ITYPE);
+    void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH);
     void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
     bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED);
@@ -231,6 +241,8 @@ private:
     int PVT_iLoadIdleStyling = 0; // the background styling a load suspends
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
+    int64_t PVT_i8InsertPos = -1; // an insertion not reported to OnEdit yet, and its length
+    int64_t PVT_i8InsertLen = 0;
     int32_t PVT_iLastLineCount = 1;
     int64_t PVT_i8AppendRoom = 0; // the size Append last grew the buffer to
     int64_t PVT_i8AppendEnd = -1; // the document's length after the last Append

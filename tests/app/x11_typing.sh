@@ -9,7 +9,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/config"
 printf 'int x;\n' >"$work/typed.cpp"
 
-XDG_CONFIG_HOME="$work/config" "$program" "$work/typed.cpp" &
+XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" "$program" "$work/typed.cpp" &
 pid=$!
 
 window=""

@@ -10,7 +10,7 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/config"
 : >"$work/result.txt"
 
-XDG_CONFIG_HOME="$work/config" "$program" "$work/result.txt" &
+XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" "$program" "$work/result.txt" &
 pid=$!
 
 wait_for_window() {

@@ -7,12 +7,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-Scratch::Scratch() : PVT_OldConfigHome(qgetenv("XDG_CONFIG_HOME")) {
+Scratch::Scratch()
+    : PVT_OldConfigHome(qgetenv("XDG_CONFIG_HOME")), PVT_OldStateHome(qgetenv("XDG_STATE_HOME")) {
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(PVT_Dir / "config"));
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(PVT_StateDir.Path()));
 }
 
 Scratch::~Scratch() {
     qputenv("XDG_CONFIG_HOME", PVT_OldConfigHome);
+    qputenv("XDG_STATE_HOME", PVT_OldStateHome);
 }
 
 std::string Scratch::File(const std::string& P_SANAME) const {

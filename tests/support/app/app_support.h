@@ -11,7 +11,9 @@
 
 class TfrmEditor;
 
-// A scratch folder; XDG_CONFIG_HOME points into it so no user configuration is read.
+// A scratch folder; XDG_CONFIG_HOME points into it, XDG_STATE_HOME to a folder of its own (the
+// journals stay out of the folders tests list), so no user configuration is read and no
+// recovery journal is offered or left.
 class Scratch {
 public:
     Scratch();
@@ -21,7 +23,9 @@ public:
 
 private:
     TempDir PVT_Dir;
+    TempDir PVT_StateDir;
     QByteArray PVT_OldConfigHome;
+    QByteArray PVT_OldStateHome;
 };
 
 // The editor the window shows: the current editor's object name ("SECPP").

@@ -1,0 +1,175 @@
+// The recovery journal on a 200 MB document: typing in its middle per key (median and 99th
+// percentile) without and with the journal in the same run, the key that begins a journal, and
+// the longest pause of the event loop while a compaction writes a new 200 MB snapshot in slices
+// as typing goes on, beside the longest pause of the same typing without one.
+
+#include "features/recovery/journal.h"
+#include "platform/editor/journal_recorder.h"
+#include "platform/editor/vare_editor.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int64_t gBytes = 200'000'000;
+constexpr int giKeys = 500;
+const std::string gsaFile = "/tmp/recovery_bench_200mb.txt";
+const std::string gsaFolder = "/tmp/recovery_bench_state";
+
+// The program runs with glibc's huge pages for large blocks (it starts itself again with the
+// tunable set); so does this benchmark.
+const bool gbHugePages = [] {
+    if (std::getenv("GLIBC_TUNABLES") != nullptr) {
+        return false;
+    }
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::vector<std::string> args;
+    for (std::string a; std::getline(in, a, '\0');) {
+        args.push_back(a);
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
+    execv("/proc/self/exe", argv.data());
+    return false;
+}();
+
+void WriteBigFile() {
+    std::mt19937 rng(42);
+    std::ofstream out(gsaFile, std::ios::binary);
+    std::string line;
+    for (int64_t i8Written = 0; i8Written < gBytes;) {
+        line.assign(1 + rng() % 98, ' ');
+        for (char& c : line) {
+            c = static_cast<char>('a' + rng() % 26);
+        }
+        line += '\n';
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        i8Written += static_cast<int64_t>(line.size());
+    }
+}
+
+double MsSince(std::chrono::steady_clock::time_point P_T0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - P_T0)
+        .count();
+}
+
+// One key in the middle and the repaint it causes, as the editor benchmark types.
+double KeyMs(VareEditor& P_SE) {
+    const auto t0 = std::chrono::steady_clock::now();
+    QTest::keyClick(&P_SE, Qt::Key_X);
+    QCoreApplication::processEvents();
+    return MsSince(t0);
+}
+
+void Report(benchmark::State& P_STATE, const char* P_SANAME, std::vector<double> P_KEYS) {
+    std::sort(P_KEYS.begin(), P_KEYS.end());
+    P_STATE.counters[std::string(P_SANAME) + "_median_ms"] = P_KEYS[P_KEYS.size() / 2];
+    P_STATE.counters[std::string(P_SANAME) + "_p99_ms"] = P_KEYS[P_KEYS.size() * 99 / 100];
+}
+
+struct TTyping {
+    double dLongestGap = 0; // between two turns of the event loop
+    double dLongestKey = 0; // one key and its repaint
+    int iKeys = 0;
+};
+
+// Types a key every 5 ms while P_BGOING() holds; the journal's timers run meanwhile.
+template <typename Going> TTyping TypeWhile(VareEditor& P_SE, Going P_BGOING) {
+    TTyping t;
+    auto tLast = std::chrono::steady_clock::now();
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        t.dLongestGap = std::max(t.dLongestGap, MsSince(tLast));
+        tLast = std::chrono::steady_clock::now();
+    });
+    tick.start();
+    while (P_BGOING()) {
+        t.dLongestKey = std::max(t.dLongestKey, KeyMs(P_SE));
+        ++t.iKeys;
+        QTest::qWait(5);
+    }
+    return t;
+}
+
+void BM_Journal_200MB(benchmark::State& state) {
+    WriteBigFile();
+    VareEditor se;
+    se.resize(800, 600);
+    se.show();
+    se.LoadFile(gsaFile);
+    se.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, se.GetTextLen() / 2);
+    TJournalRecorder recorder(
+        gsaFolder, [&se] { return &se; }, [] { return gsaFile; });
+    for (auto _ : state) {
+        KeyMs(se); // the first key moves the buffer's gap to the caret
+        std::vector<double> without;
+        for (int i = 0; i < giKeys; ++i) {
+            without.push_back(KeyMs(se));
+        }
+        Report(state, "no_journal", without);
+
+        recorder.Watch(se);
+        // The first key begins the journal; its snapshot is written a slice per turn.
+        state.counters["begin_key_ms"] = KeyMs(se);
+        recorder.Flush();
+        std::vector<double> with;
+        for (int i = 0; i < giKeys; ++i) {
+            with.push_back(KeyMs(se));
+        }
+        Report(state, "journal", with);
+
+        // Compaction while typing goes on: the longest gap between two turns of the event loop,
+        // beside the same typing for two seconds without a compaction (the machine's own gaps).
+        recorder.Flush();
+        const auto t1 = std::chrono::steady_clock::now();
+        const TTyping idle = TypeWhile(se, [&] { return MsSince(t1) < 2000; });
+        state.counters["idle_longest_loop_gap_ms"] = idle.dLongestGap;
+        state.counters["idle_longest_key_ms"] = idle.dLongestKey;
+        recorder.Flush();
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool bStarted = recorder.bCompact();
+        state.counters["compaction_start_ms"] = MsSince(t0);
+        if (!bStarted) {
+            state.SkipWithError("compaction did not start");
+            break;
+        }
+        const TTyping during = TypeWhile(se, [&] { return recorder.Journal().bWriting(); });
+        state.counters["compaction_ms"] = MsSince(t0);
+        state.counters["compaction_longest_loop_gap_ms"] = during.dLongestGap;
+        state.counters["compaction_longest_key_ms"] = during.dLongestKey;
+        state.counters["keys_during_compaction"] = during.iKeys;
+        recorder.Flush();
+        const bool bSame = ReplayJournal([&] {
+                               std::ifstream in(recorder.Journal().Path(), std::ios::binary);
+                               return std::string(std::istreambuf_iterator<char>(in), {});
+                           }())
+                               .saText == se.Text();
+        if (!bSame) {
+            state.SkipWithError("the journal does not replay to the document");
+        }
+    }
+    recorder.Discard();
+    std::remove(gsaFile.c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_Journal_200MB)->Unit(benchmark::kMillisecond)->Iterations(1);

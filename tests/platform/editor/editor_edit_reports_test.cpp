@@ -1,0 +1,77 @@
+// The edits the editor reports to OnEdit: applied in order to the text as it was, they give the
+// text as it is, whatever made them (keys, commands, undo and redo), and loads report nothing.
+
+#include "platform/editor/vare_editor.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct TReportCase {
+    const char* saName;
+    std::string saStart;
+    // Edits the editor; a load sets the mirror P_SALOADED too, as loads are no edits.
+    std::function<void(VareEditor&, std::string& P_SALOADED)> Edit;
+};
+
+TEST(EditorEditReports, ReplayToTheText) {
+    const TReportCase cases[] = {
+        {"typing and erasing keys", "ab\r\ncd",
+         [](VareEditor& se, std::string&) {
+             se.SelStart(3);
+             QTest::keyClicks(&se, "xyz");
+             QTest::keyClick(&se, Qt::Key_Backspace);
+             QTest::keyClick(&se, Qt::Key_Return);
+             QTest::keyClick(&se, Qt::Key_Delete);
+         }},
+        {"a selection typed over", "hello world",
+         [](VareEditor& se, std::string&) {
+             se.SelStart(2);
+             se.SelEnd(9);
+             QTest::keyClick(&se, 'Q');
+         }},
+        {"commands on ranges, lines and the whole text", "one\ntwo\nthree\n",
+         [](VareEditor& se, std::string&) {
+             se.ReplaceRange(2, 4, "\0\xff"s);
+             se.Line(1, "TWO");
+             se.SelStart(1);
+             se.SelText("<<");
+             se.ReplaceAllText("all\r\nnew");
+         }},
+        {"undo and redo", "base",
+         [](VareEditor& se, std::string&) {
+             se.SelStart(5);
+             QTest::keyClicks(&se, "123");
+             se.ReplaceRange(1, 3, "");
+             se.undo();
+             se.undo();
+             se.redo();
+             QTest::keyClick(&se, '!');
+         }},
+        {"a load, then edits of the loaded text", "before",
+         [](VareEditor& se, std::string& loaded) {
+             se.SetText("loaded");
+             loaded = "loaded";
+             se.ReplaceRange(1, 1, "re");
+         }},
+    };
+    for (const TReportCase& c : cases) {
+        VareEditor se;
+        se.SetText(c.saStart);
+        std::string mirror = c.saStart;
+        se.OnEdit = [&](int64_t pos, int64_t removed, std::string_view inserted) {
+            ASSERT_LE(static_cast<size_t>(pos + removed), mirror.size()) << c.saName;
+            mirror.replace(static_cast<size_t>(pos), static_cast<size_t>(removed), inserted);
+        };
+        c.Edit(se, mirror);
+        se.ReportEdits();
+        EXPECT_EQ(mirror, se.Text()) << c.saName;
+    }
+}
+
+} // namespace
