@@ -191,6 +191,9 @@ std::vector<TOptNode> BuildEditorNodes() {
          "Gutter"},
         One("Hide Selection", K::Check, ED(HideSelection)),
         EditorAttri("Highlight All Color", &E::HighlightAllColor),
+        One("Highlighting Limit (MB)", K::Number, ED(HighlightLimitMB), {},
+            "Files larger than this open without highlighting, so that they open at once and "
+            "take half the memory. 0 highlights files of any size."),
         EditorAttri("Increment Color", &E::IncrementColor),
         EditorAttri("Line Highlight Color", &E::LineHighlightColor),
         One("Max Left Char", K::Number, ED(MaxLeftChar)),

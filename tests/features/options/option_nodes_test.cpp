@@ -37,10 +37,10 @@ const void* Address(const TOptTarget& P_T) {
     return std::visit([](auto* p) -> const void* { return p; }, P_T);
 }
 
-TEST(EditorTree, TwentyEightNodesEachReachingItsOwnFields) {
+TEST(EditorTree, TwentyNineNodesEachReachingItsOwnFields) {
     TQXEditorOptions o;
     const TOptOwners owners{&o, nullptr};
-    ASSERT_EQ(EditorNodes().size(), 28u);
+    ASSERT_EQ(EditorNodes().size(), 29u);
     std::set<const void*> seen;
     for (const TOptNode& n : EditorNodes()) {
         for (const TOptItem& item : n.Items) {
