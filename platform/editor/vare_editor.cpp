@@ -152,15 +152,12 @@ void VareEditor::Append(std::string_view P_SA) {
 }
 
 void VareEditor::UseUnstyledDocument() {
-    const long iCodePage = SendScintilla(SCI_GETCODEPAGE);
+    // Kept in the document, and for this control not the new document's defaults.
     const long iEol = SendScintilla(SCI_GETEOLMODE);
     const long bUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
     const long bReadOnly = SendScintilla(SCI_GETREADONLY);
-    const long doc = SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE});
-    // The control takes a reference of its own; the creator's is given up.
-    SendScintilla(SCI_SETDOCPOINTER, 0UL, doc);
-    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, doc);
-    SendScintilla(SCI_SETCODEPAGE, iCodePage);
+    PVT_SetDocument(reinterpret_cast<void*>(
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE})));
     SendScintilla(SCI_SETEOLMODE, iEol);
     SendScintilla(SCI_SETUNDOCOLLECTION, bUndo);
     SendScintilla(SCI_SETREADONLY, bReadOnly);
