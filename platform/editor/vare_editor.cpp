@@ -152,6 +152,7 @@ void VareEditor::Append(std::string_view P_SA) {
 }
 
 void VareEditor::UseUnstyledDocument() {
+    PVT_bNeverStyled = true;
     // Kept in the document, and for this control not the new document's defaults.
     const long iEol = SendScintilla(SCI_GETEOLMODE);
     const long bUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
@@ -172,6 +173,8 @@ bool VareEditor::bHighlightingOff() const {
 }
 
 void VareEditor::PVT_SetDocument(void* P_DOC) {
+    // An insertion not reported yet is read from the document it was made in.
+    ReportEdits();
     // Settings the control keeps in the document rather than in the view.
     static constexpr std::pair<unsigned, unsigned> kDocumentSettings[] = {
         {SCI_GETCODEPAGE, SCI_SETCODEPAGE},
@@ -211,7 +214,8 @@ void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE) {
     PVT_bLoadReadOnly = SendScintilla(SCI_GETREADONLY) != 0;
     PVT_bLoadUndoCollection = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
     PVT_bLoading = true;
-    const bool bPlain = PVT_i8HighlightLimit > 0 && P_I8SIZE > PVT_i8HighlightLimit;
+    const bool bPlain =
+        PVT_bNeverStyled || (PVT_i8HighlightLimit > 0 && P_I8SIZE > PVT_i8HighlightLimit);
     if (bPlain != bHighlightingOff() || P_I8ALLOCATE < P_I8SIZE) {
         // A document of the other kind; or, for a load filling another document, an empty one
         // now, so the old text's buffers are freed before the new ones are made.

@@ -88,9 +88,10 @@ public:
     // in many pieces is copied about once in all rather than once per growth of the control's
     // own few percent.
     void Append(std::string_view P_SA);
-    // Puts an empty document in the control that keeps no style bytes: for a control that
-    // never highlights, each byte of text then costs half the memory and work. The code page,
-    // line break, undo collection and read-only state carry over.
+    // Puts an empty document in the control that keeps no style bytes, and so does every later
+    // load or clearing: for a control that never highlights, each byte of text then costs half
+    // the memory and work. The code page, line break, undo collection and read-only state carry
+    // over.
     void UseUnstyledDocument();
     // Length of the document in bytes.
     int64_t GetTextLen() const;
@@ -238,7 +239,8 @@ private:
     bool PVT_bLoadReadOnly = false;
     bool PVT_bLoadUndoCollection = true; // whether edits are undoable once the load is done
     int64_t PVT_i8HighlightLimit = 0;
-    int PVT_iLoadIdleStyling = 0; // the background styling a load suspends
+    bool PVT_bNeverStyled = false; // see UseUnstyledDocument
+    int PVT_iLoadIdleStyling = 0;  // the background styling a load suspends
     bool PVT_bForcedModified = false;
     bool PVT_bAfterEditPending = false;
     int64_t PVT_i8InsertPos = -1; // an insertion not reported to OnEdit yet, and its length

@@ -97,6 +97,10 @@ TEST(EditorUnstyled, NewDocumentKeepsNoStylesAndTheControlsSettings) {
     EXPECT_EQ(se.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), 0);
     EXPECT_EQ(se.Text(), "caf\xc3\xa9\r\nx");
     EXPECT_EQ(se.LineCount(), 2);
+
+    // A clearing, as before each compile's output, keeps it so.
+    se.ClearAll();
+    EXPECT_TRUE(se.bHighlightingOff());
 }
 
 } // namespace

@@ -74,4 +74,29 @@ TEST(EditorEditReports, ReplayToTheText) {
     }
 }
 
+// A document handed to another editor (a change of language) takes its unreported typing along:
+// the edits of both editors, to one mirror, still replay to the text.
+TEST(EditorEditReports, TypingBeforeTheDocumentMovesIsReportedOnce) {
+    VareEditor from;
+    VareEditor to;
+    from.SetText("int x;");
+    std::string mirror = "int x;";
+    const auto report = [&](int64_t pos, int64_t removed, std::string_view inserted) {
+        ASSERT_LE(static_cast<size_t>(pos + removed), mirror.size());
+        mirror.replace(static_cast<size_t>(pos), static_cast<size_t>(removed), inserted);
+    };
+    from.OnEdit = report;
+    to.OnEdit = report;
+    from.SelStart(7);
+    QTest::keyClicks(&from, " y;");
+    to.TakeDocument(from);
+    to.SelStart(10);
+    QTest::keyClicks(&to, " z;");
+    from.ReportEdits();
+    to.ReportEdits();
+    EXPECT_EQ(mirror, "int x; y; z;");
+    EXPECT_EQ(to.Text(), mirror);
+    EXPECT_EQ(from.Text(), "");
+}
+
 } // namespace
