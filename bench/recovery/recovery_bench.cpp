@@ -15,11 +15,9 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,27 +26,6 @@ constexpr int64_t gBytes = 200'000'000;
 constexpr int giKeys = 500;
 const std::string gsaFile = "/tmp/recovery_bench_200mb.txt";
 const std::string gsaFolder = "/tmp/recovery_bench_state";
-
-// The program runs with glibc's huge pages for large blocks (it starts itself again with the
-// tunable set); so does this benchmark.
-const bool gbHugePages = [] {
-    if (std::getenv("GLIBC_TUNABLES") != nullptr) {
-        return false;
-    }
-    std::ifstream in("/proc/self/cmdline", std::ios::binary);
-    std::vector<std::string> args;
-    for (std::string a; std::getline(in, a, '\0');) {
-        args.push_back(a);
-    }
-    std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
-    argv.push_back(nullptr);
-    setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
-    execv("/proc/self/exe", argv.data());
-    return false;
-}();
 
 void WriteBigFile() {
     std::mt19937 rng(42);
