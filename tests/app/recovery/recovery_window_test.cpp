@@ -211,9 +211,17 @@ TEST_F(RecoveryWindow, RandomKillsRecoverARecentState) {
                     recent.push_back(previous[i].saText);
                 }
             }
+            // For a failure: how long before the kill the recovered state was logged, if ever.
+            std::string saAge = "never logged";
+            for (const TLoggedState& s : previous) {
+                if (s.saText == start.front().saText) {
+                    saAge =
+                        "logged " + std::to_string(i8PreviousKill - s.i8Ms) + " ms before the kill";
+                }
+            }
             EXPECT_NE(std::find(recent.begin(), recent.end(), start.front().saText), recent.end())
                 << "kill " << k << ": recovered " << start.front().saText.size()
-                << " bytes, not a state of the last two seconds";
+                << " bytes, not a state of the last two seconds (" << saAge << ")";
             ++iCompared;
             iEdited += start.front().saText != gsaFileBytes ? 1 : 0;
         }
