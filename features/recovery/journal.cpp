@@ -105,15 +105,16 @@ void TJournal::PVT_RecordInWritten(int64_t P_I8POS, int64_t P_I8REMOVED,
     const int64_t now = i8NowMs();
     if (!P_SAINSERTED.empty()) {
         if (P_I8POS < PVT_i8Written) {
-            AppendEditRecord(PVT_saNewRecords,
-                             TJournalEdit{P_I8POS, 0, std::string(P_SAINSERTED), now});
+            const TJournalEdit e{P_I8POS, 0, std::string(P_SAINSERTED), now};
+            AppendEditRecord(PVT_saNewRecords, std::span(&e, 1));
             PVT_i8Written += static_cast<int64_t>(P_SAINSERTED.size());
         }
         return;
     }
     const int64_t i8InWritten = std::min(P_I8POS + P_I8REMOVED, PVT_i8Written) - P_I8POS;
     if (i8InWritten > 0) {
-        AppendEditRecord(PVT_saNewRecords, TJournalEdit{P_I8POS, i8InWritten, {}, now});
+        const TJournalEdit e{P_I8POS, i8InWritten, {}, now};
+        AppendEditRecord(PVT_saNewRecords, std::span(&e, 1));
         PVT_i8Written -= i8InWritten;
     }
 }
@@ -124,10 +125,10 @@ bool TJournal::bFlush() {
     }
     // Without a journal yet, the snapshot being written holds these edits.
     if (PVT_Fd.bValid()) {
+        // One record: a write cut short by a crash replays none of these edits, rather than
+        // the first of them, which together may be a text the document never had.
         std::string sa;
-        for (const TJournalEdit& e : PVT_Pending) {
-            AppendEditRecord(sa, e);
-        }
+        AppendEditRecord(sa, PVT_Pending);
         if (!bWriteAt(PVT_Fd.Get(), sa, PVT_u8Size)) {
             // No partial record may stay behind for the next one to follow.
             if (ftruncate(PVT_Fd.Get(), static_cast<off_t>(PVT_u8Size)) != 0) {

@@ -138,7 +138,12 @@ std::vector<TLeftJournal> FindLeftJournals(const std::string& P_SAFOLDER) {
             continue;
         }
         TLeftJournal j{path, std::move(fd), {}};
-        j.Replay = ReplayJournal(saReadAll(j.Fd.Get()));
+        const std::string bytes = saReadAll(j.Fd.Get());
+        // Another version's journal is not ours to read or remove.
+        if (!bytes.starts_with(gsaJournalMagic)) {
+            continue;
+        }
+        j.Replay = ReplayJournal(bytes);
         if (!j.Replay.bValid) {
             unlink(path.c_str());
             continue;

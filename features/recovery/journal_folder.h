@@ -36,5 +36,6 @@ struct TLeftJournal {
 };
 
 // The journals in P_SAFOLDER that no running program holds, newest change first. Journals that
-// replay to nothing and the half-made files of programs that are gone are removed.
+// replay to nothing and the half-made files of programs that are gone are removed; files of
+// another journal format are left alone.
 std::vector<TLeftJournal> FindLeftJournals(const std::string& P_SAFOLDER);

@@ -3,6 +3,7 @@
 #include "features/recovery/gap_text.h"
 
 #include <algorithm>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -82,6 +83,32 @@ struct TBodyReader {
     bool bDone() const { return !bBad && At == saBody.size(); }
 };
 
+struct TEditView {
+    int64_t i8Pos;
+    int64_t i8Removed;
+    std::string_view saInserted;
+};
+
+// The edits of a record body (after its time), if every one of them fits the text of
+// P_I8LENGTH bytes as the ones before it leave it; empty with P_BFITS false otherwise.
+std::vector<TEditView> EditsThatFit(TBodyReader& P_BODY, int64_t P_I8LENGTH, bool& P_BFITS) {
+    std::vector<TEditView> edits;
+    P_BFITS = false;
+    while (!P_BODY.bDone()) {
+        const auto i8Pos = static_cast<int64_t>(P_BODY.U64());
+        const auto i8Removed = static_cast<int64_t>(P_BODY.U64());
+        const std::string_view saInserted = P_BODY.Bytes();
+        if (P_BODY.bBad || i8Pos < 0 || i8Removed < 0 || i8Pos > P_I8LENGTH ||
+            i8Removed > P_I8LENGTH - i8Pos) {
+            return {};
+        }
+        P_I8LENGTH += static_cast<int64_t>(saInserted.size()) - i8Removed;
+        edits.push_back({i8Pos, i8Removed, saInserted});
+    }
+    P_BFITS = true;
+    return edits;
+}
+
 } // namespace
 
 uint32_t u4Crc32(uint32_t P_U4CRC, std::string_view P_SA) {
@@ -106,12 +133,14 @@ void AppendHeaderRecord(std::string& P_SAOUT, const TJournalHeader& P_HEADER) {
     FinishRecord(P_SAOUT, start);
 }
 
-void AppendEditRecord(std::string& P_SAOUT, const TJournalEdit& P_EDIT) {
+void AppendEditRecord(std::string& P_SAOUT, std::span<const TJournalEdit> P_EDITS) {
     const size_t start = BeginRecord(P_SAOUT, TRecordKind::rkEdit);
-    PutU64(P_SAOUT, static_cast<uint64_t>(P_EDIT.i8TimeMs));
-    PutU64(P_SAOUT, static_cast<uint64_t>(P_EDIT.i8Pos));
-    PutU64(P_SAOUT, static_cast<uint64_t>(P_EDIT.i8Removed));
-    P_SAOUT.append(P_EDIT.saInserted);
+    PutU64(P_SAOUT, static_cast<uint64_t>(P_EDITS.empty() ? 0 : P_EDITS.back().i8TimeMs));
+    for (const TJournalEdit& e : P_EDITS) {
+        PutU64(P_SAOUT, static_cast<uint64_t>(e.i8Pos));
+        PutU64(P_SAOUT, static_cast<uint64_t>(e.i8Removed));
+        PutBytes(P_SAOUT, e.saInserted);
+    }
     FinishRecord(P_SAOUT, start);
 }
 
@@ -181,10 +210,13 @@ TJournalReplay ReplayJournal(std::string_view P_SAJOURNAL) {
             r.bValid = true;
             r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
         } else if (kind == TRecordKind::rkEdit && bHeader) {
-            const auto i8Pos = static_cast<int64_t>(body.U64());
-            const auto i8Removed = static_cast<int64_t>(body.U64());
-            if (body.bBad || !text.bReplace(i8Pos, i8Removed, body.Rest())) {
+            bool bFits = false;
+            const std::vector<TEditView> edits = EditsThatFit(body, text.Length(), bFits);
+            if (!bFits) {
                 break;
+            }
+            for (const TEditView& e : edits) {
+                text.bReplace(e.i8Pos, e.i8Removed, e.saInserted);
             }
             r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
             if (r.bValid) {

@@ -3,16 +3,19 @@
 //   kind (1 byte) | body length (8 bytes) | body | CRC-32 of kind, length and body (4 bytes),
 // numbers little-endian. The first record is the header (which document); then the snapshot:
 // pieces of the text, each appended to the text so far, with edits among them that fall in the
-// part already written, and an end record with the text's length; then edits. Replay stops at
-// the first record that is cut short, fails its checksum or does not fit the text, so a record
-// written in part never replays.
+// part already written, and an end record with the text's length; then edit records, each
+// holding the edits written out at one time. Replay stops at the first record that is cut
+// short, fails its checksum or does not fit the text, so a record written in part never
+// replays, and the edits of one write replay all or none: a journal cut anywhere replays to a
+// text the document really had.
 #include "features/search/text_search.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view gsaJournalMagic = "VESKO VARE JOURNAL 1\n";
+inline constexpr std::string_view gsaJournalMagic = "VESKO VARE JOURNAL 2\n";
 
 enum class TRecordKind : uint8_t {
     rkHeader = 'H',
@@ -46,7 +49,8 @@ struct TJournalEdit {
 uint32_t u4Crc32(uint32_t P_U4CRC, std::string_view P_SA);
 
 void AppendHeaderRecord(std::string& P_SAOUT, const TJournalHeader& P_HEADER);
-void AppendEditRecord(std::string& P_SAOUT, const TJournalEdit& P_EDIT);
+// One record of P_EDITS, in the order they were made; its time is the last one's.
+void AppendEditRecord(std::string& P_SAOUT, std::span<const TJournalEdit> P_EDITS);
 // A piece of the snapshot: the bytes of P_TEXT from 0-based P_I8FROM up to P_I8TO.
 void AppendPieceRecord(std::string& P_SAOUT, TTextPieces P_TEXT, int64_t P_I8FROM, int64_t P_I8TO);
 // The snapshot's end: the text is P_I8LENGTH bytes long; P_I8LASTCHANGEMS is the time of the

@@ -168,16 +168,36 @@ int RunChild(int argc, char** argv) {
         frm.Recovery->Recorder().Journal().CompactionThreshold(2048);
         frm.Recovery->Recorder().Journal().SliceBytes(64);
         LogState(log, frm.SE->Text());
+        // Every state the document passes through, also by edits that follow a key later (the
+        // trimming of a line the caret left): each edit the editor reports to the journal is
+        // logged first, with the text before and after it, so a state the journal can hold is
+        // in the log before the journal has it.
+        auto last = std::make_shared<std::string>(frm.SE->Text());
+        const auto logNew = [last, log](std::string P_SA) {
+            if (P_SA != *last) {
+                LogState(log, P_SA);
+                *last = std::move(P_SA);
+            }
+        };
+        frm.SE->OnEdit = [&frm, logNew, journal = std::move(frm.SE->OnEdit)](
+                             int64_t pos, int64_t removed, std::string_view inserted) {
+            std::string before = frm.SE->Text();
+            std::string after = before;
+            // A removal is reported before it is made, an insertion once it is in.
+            if (inserted.empty()) {
+                after.erase(static_cast<size_t>(pos), static_cast<size_t>(removed));
+            } else {
+                before.erase(static_cast<size_t>(pos), inserted.size());
+            }
+            logNew(std::move(before));
+            logNew(std::move(after));
+            journal(pos, removed, inserted);
+        };
         Say("started");
         auto rng = std::make_shared<std::mt19937>(std::stoul(a.at(2)));
-        auto last = std::make_shared<std::string>(frm.SE->Text());
         auto tick = std::make_shared<std::function<void()>>();
-        *tick = [&frm, rng, last, log, tick] {
+        *tick = [&frm, rng, tick] {
             RandomEdit(*rng, *frm.SE);
-            if (std::string now = frm.SE->Text(); now != *last) {
-                LogState(log, now);
-                *last = std::move(now);
-            }
             QTimer::singleShot(std::uniform_int_distribution<int>(1, 15)(*rng), *tick);
         };
         QTimer::singleShot(0, *tick);

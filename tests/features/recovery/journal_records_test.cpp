@@ -25,7 +25,7 @@ TBuilt Build(const std::string& P_SABASE, const std::vector<TJournalEdit>& P_EDI
     std::string state = P_SABASE;
     b.States.push_back(state);
     for (const TJournalEdit& e : P_EDITS) {
-        AppendEditRecord(b.saJournal, e);
+        AppendEditRecord(b.saJournal, std::span(&e, 1));
         // A record of another document (outside this text) is written all the same.
         if (e.i8Pos + e.i8Removed > static_cast<int64_t>(state.size())) {
             continue;
@@ -97,6 +97,33 @@ TEST(JournalRecords, DamagedTailRecoversEverythingBeforeIt) {
     }
 }
 
+// The edits written out together (a selection replaced by a key: its removal, then the
+// insertion) replay all or none: a journal cut or damaged anywhere in their record, or one of
+// them not fitting the text, leaves the text they began from, never one in between.
+TEST(JournalRecords, EditsWrittenTogetherReplayAllOrNone) {
+    const TBuilt b = Build("one two", {{0, 3, "ONE", 1}});
+    const TJournalEdit together[] = {{4, 3, "", 3002}, {4, 0, "X", 3003}, {5, 0, "\0"s, 3004}};
+    std::string sa = b.saJournal;
+    AppendEditRecord(sa, together);
+    const TJournalReplay whole = ReplayJournal(sa);
+    EXPECT_EQ(whole.saText, "ONE X\0"s);
+    EXPECT_EQ(whole.i8LastChangeMs, 3004);
+    for (size_t cut = b.saJournal.size(); cut < sa.size(); ++cut) {
+        EXPECT_EQ(ReplayJournal(std::string_view(sa).substr(0, cut)).saText, "ONE two")
+            << "cut at " << cut;
+        std::string damaged = sa;
+        damaged[cut] = static_cast<char>(damaged[cut] ^ 0x01);
+        EXPECT_EQ(ReplayJournal(damaged).saText, "ONE two") << "byte " << cut;
+    }
+    // The second edit reaches past the text the first leaves.
+    const TJournalEdit misfit[] = {{0, 4, "", 5}, {2, 4, "", 6}};
+    std::string bad = b.saJournal;
+    AppendEditRecord(bad, misfit);
+    const TJournalReplay r = ReplayJournal(bad);
+    EXPECT_EQ(r.saText, "ONE two");
+    EXPECT_TRUE(r.bDamaged);
+}
+
 // A snapshot in pieces, with edits of the part written so far between them.
 TEST(JournalRecords, SnapshotInPiecesWithEditsBetween) {
     const std::string saDoc = "0123456789";
@@ -104,12 +131,13 @@ TEST(JournalRecords, SnapshotInPiecesWithEditsBetween) {
     std::string sa(gsaJournalMagic);
     AppendHeaderRecord(sa, TJournalHeader{"", {}, 5});
     AppendPieceRecord(sa, doc, 0, 3);
-    AppendEditRecord(sa, TJournalEdit{1, 1, "", 6});
-    AppendEditRecord(sa, TJournalEdit{0, 0, "ab", 7});
+    const TJournalEdit inWritten[] = {{1, 1, "", 6}, {0, 0, "ab", 7}};
+    AppendEditRecord(sa, inWritten);
     AppendPieceRecord(sa, doc, 3, 10);
     const size_t beforeEnd = sa.size();
     AppendSnapshotEndRecord(sa, 8, 11);
-    AppendEditRecord(sa, TJournalEdit{11, 0, "!", 9});
+    const TJournalEdit after{11, 0, "!", 9};
+    AppendEditRecord(sa, std::span(&after, 1));
     const TJournalReplay r = ReplayJournal(sa);
     EXPECT_TRUE(r.bValid);
     EXPECT_EQ(r.saText, "ab023456789!");

@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -190,6 +192,21 @@ TEST(Journal, LeftJournalIsFoundAndAdopted) {
     EXPECT_EQ(r.saText, "O disk typed");
 }
 
+// Another version's journal is neither offered nor removed; one of ours that replays to
+// nothing is removed.
+TEST(Journal, OnlyOurOwnJournalsAreOfferedOrRemoved) {
+    TempDir dir;
+    const std::string folder = dir / "j";
+    ASSERT_TRUE(bMakeJournalFolder(folder));
+    const std::string other = folder + "/5-5.vvj";
+    const std::string empty = folder + "/6-6.vvj";
+    WriteRaw(other, "VESKO VARE JOURNAL 1\nH");
+    WriteRaw(empty, std::string(gsaJournalMagic));
+    EXPECT_TRUE(FindLeftJournals(folder).empty());
+    EXPECT_EQ(access(other.c_str(), F_OK), 0);
+    EXPECT_EQ(access(empty.c_str(), F_OK), -1);
+}
+
 TEST(Journal, FileChangedOnDiskSinceTheJournalBegan) {
     TempDir dir;
     const std::string file = dir / "doc.txt";
@@ -221,3 +238,128 @@ TEST(RecoverQuestion, NamesTheDocumentTimeAndChange) {
 }
 
 } // namespace
+
+// A crash that cuts short the write of several edits leaves a journal of the text before them:
+// never the selection removed without the key that replaced it.
+TEST(Journal, AWriteCutShortReplaysTheTextBeforeIt) {
+    TempDir dir;
+    TJournal j(dir / "j");
+    TDoc doc{"select me; keep"};
+    ASSERT_TRUE(j.bBegin(""));
+    FinishSnapshot(j, doc);
+    doc.Edit(j, 15, 0, "!");
+    ASSERT_TRUE(j.bFlush());
+    const std::string before = saReadRaw(j.Path());
+    doc.Edit(j, 0, 9, "");
+    doc.Edit(j, 0, 0, "X");
+    doc.Edit(j, 3, 0, "and ");
+    ASSERT_TRUE(j.bFlush());
+    const std::string after = saReadRaw(j.Path());
+    ASSERT_EQ(ReplayJournal(after).saText, "X; and keep!");
+    for (size_t cut = before.size(); cut < after.size(); ++cut) {
+        EXPECT_EQ(ReplayJournal(std::string_view(after).substr(0, cut)).saText, "select me; keep!")
+            << "cut at " << cut;
+    }
+}
+
+// Random editing as an editor reports it (typing, erasing, replacing selections), with writes,
+// compactions in slices, crashes and the next program taking the journal over: whenever the
+// journal is read, it replays to the document as of its last write, and a last write cut
+// short replays to the one before.
+TEST(Journal, RandomEditsWritesAndTakeoversReplayToAWrittenState) {
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TempDir dir;
+        std::mt19937 rng(seed);
+        const auto U = [&rng](int64_t a, int64_t b) {
+            return std::uniform_int_distribution<int64_t>(a, b)(rng);
+        };
+        const auto newJournal = [&](const std::string& P_FOLDER) {
+            auto j = std::make_unique<TJournal>(P_FOLDER);
+            j->SliceBytes(64);
+            j->CompactionThreshold(512);
+            return j;
+        };
+        std::unique_ptr<TJournal> j = newJournal(dir / "0");
+        TDoc doc{std::string(static_cast<size_t>(U(0, 3000)), '.')};
+        std::string written;  // the document as of the journal's last write
+        std::string previous; // and as of the write before
+        uint64_t u8PreviousSize = 0;
+        bool bWritten = false;
+        int64_t caret = 0;
+        const auto wrote = [&] {
+            previous = std::exchange(written, doc.sa);
+            bWritten = true;
+            ASSERT_EQ(ReplayJournal(saReadRaw(j->Path())).saText, written);
+        };
+        const auto edit = [&](int64_t P_POS, int64_t P_REMOVED, const std::string& P_INS) {
+            if (!j->bActive()) {
+                ASSERT_TRUE(j->bBegin(""));
+            }
+            if (P_REMOVED > 0) {
+                doc.Edit(*j, P_POS, P_REMOVED, "");
+            }
+            if (!P_INS.empty()) {
+                doc.Edit(*j, P_POS, 0, P_INS);
+            }
+        };
+        for (int step = 0; step < 2000; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            const auto len = static_cast<int64_t>(doc.sa.size());
+            caret = std::min(caret, len);
+            const int64_t r = U(0, 99);
+            if (r < 35) {
+                edit(caret++, 0, std::string(1, static_cast<char>('a' + U(0, 25))));
+            } else if (r < 45 && caret > 0) {
+                edit(--caret, 1, "");
+            } else if (r < 50 && caret < len) {
+                edit(caret, 1, "");
+            } else if (r < 60) {
+                caret = U(0, len);
+            } else if (r < 68) {
+                const int64_t n = std::min(caret, U(0, 300));
+                caret -= n;
+                edit(caret, n, std::string(static_cast<size_t>(U(0, 3)), 'X'));
+            } else if (r < 75) {
+                u8PreviousSize = j->Path().empty() ? 0 : saReadRaw(j->Path()).size();
+                if (j->bFlush() && !j->Path().empty()) {
+                    wrote();
+                }
+            } else if (r < 80) {
+                if (j->bCompactionDue()) {
+                    // It writes what is recorded first.
+                    u8PreviousSize = saReadRaw(j->Path()).size();
+                    ASSERT_TRUE(j->bCompact());
+                    wrote();
+                }
+            } else if (r < 95) {
+                const bool bWas = j->bWriting();
+                j->Continue(doc.Pieces());
+                if (bWas && !j->bWriting()) {
+                    u8PreviousSize = 0;
+                    wrote();
+                }
+            } else if (bWritten && !j->Path().empty()) {
+                // A crash, perhaps in the middle of the last write; the next program finds
+                // the journal (here a copy in a folder of its own) and goes on with it.
+                std::string bytes = saReadRaw(j->Path());
+                const bool bCut = u8PreviousSize > 0 && u8PreviousSize < bytes.size() && U(0, 1);
+                if (bCut) {
+                    bytes.resize(static_cast<size_t>(U(static_cast<int64_t>(u8PreviousSize),
+                                                       static_cast<int64_t>(bytes.size()) - 1)));
+                }
+                const std::string next = dir / std::to_string(step);
+                ASSERT_EQ(mkdir(next.c_str(), 0700), 0);
+                WriteRaw(next + "/1-1.vvj", bytes);
+                j.reset();
+                std::vector<TLeftJournal> left = FindLeftJournals(next);
+                ASSERT_EQ(left.size(), 1u);
+                ASSERT_EQ(left[0].Replay.saText, bCut ? previous : written);
+                doc.sa = written = left[0].Replay.saText;
+                u8PreviousSize = 0;
+                j = newJournal(next);
+                j->Adopt(std::move(left[0]));
+            }
+        }
+    }
+}
