@@ -3,6 +3,7 @@
 #include "features/recovery/gap_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 #include <zlib.h>
 
@@ -90,22 +91,20 @@ struct TEditView {
 };
 
 // The edits of a record body (after its time), if every one of them fits the text of
-// P_I8LENGTH bytes as the ones before it leave it; empty with P_BFITS false otherwise.
-std::vector<TEditView> EditsThatFit(TBodyReader& P_BODY, int64_t P_I8LENGTH, bool& P_BFITS) {
+// P_I8LENGTH bytes as the ones before it leave it.
+std::optional<std::vector<TEditView>> EditsThatFit(TBodyReader& P_BODY, int64_t P_I8LENGTH) {
     std::vector<TEditView> edits;
-    P_BFITS = false;
     while (!P_BODY.bDone()) {
         const auto i8Pos = static_cast<int64_t>(P_BODY.U64());
         const auto i8Removed = static_cast<int64_t>(P_BODY.U64());
         const std::string_view saInserted = P_BODY.Bytes();
         if (P_BODY.bBad || i8Pos < 0 || i8Removed < 0 || i8Pos > P_I8LENGTH ||
             i8Removed > P_I8LENGTH - i8Pos) {
-            return {};
+            return std::nullopt;
         }
         P_I8LENGTH += static_cast<int64_t>(saInserted.size()) - i8Removed;
         edits.push_back({i8Pos, i8Removed, saInserted});
     }
-    P_BFITS = true;
     return edits;
 }
 
@@ -210,12 +209,11 @@ TJournalReplay ReplayJournal(std::string_view P_SAJOURNAL) {
             r.bValid = true;
             r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
         } else if (kind == TRecordKind::rkEdit && bHeader) {
-            bool bFits = false;
-            const std::vector<TEditView> edits = EditsThatFit(body, text.Length(), bFits);
-            if (!bFits) {
+            const std::optional<std::vector<TEditView>> edits = EditsThatFit(body, text.Length());
+            if (!edits) {
                 break;
             }
-            for (const TEditView& e : edits) {
+            for (const TEditView& e : *edits) {
                 text.bReplace(e.i8Pos, e.i8Removed, e.saInserted);
             }
             r.i8LastChangeMs = std::max(r.i8LastChangeMs, i8Time);
