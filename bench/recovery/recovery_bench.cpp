@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
@@ -47,18 +48,59 @@ double MsSince(std::chrono::steady_clock::time_point P_T0) {
         .count();
 }
 
-// One key in the middle and the repaint it causes, as the editor benchmark types.
-double KeyMs(VareEditor& P_SE) {
-    const auto t0 = std::chrono::steady_clock::now();
-    QTest::keyClick(&P_SE, Qt::Key_X);
-    QCoreApplication::processEvents();
-    return MsSince(t0);
+double ThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
-void Report(benchmark::State& P_STATE, const char* P_SANAME, std::vector<double> P_KEYS) {
-    std::sort(P_KEYS.begin(), P_KEYS.end());
-    P_STATE.counters[std::string(P_SANAME) + "_median_ms"] = P_KEYS[P_KEYS.size() / 2];
-    P_STATE.counters[std::string(P_SANAME) + "_p99_ms"] = P_KEYS[P_KEYS.size() * 99 / 100];
+// One key in the middle and the repaint it causes: its wall
+// time, and the window thread's CPU time (which other programs on a busy machine do not add to).
+struct TKeyCost {
+    double dWallMs;
+    double dCpuMs;
+};
+
+// Keys typed on one line before the caret goes to the start of the next, so that typing never
+// scrolls the view sideways: a key that does repaints the whole view, about 2 ms here whatever
+// the document's size and with or without a journal, and would be most of the 99th percentile.
+constexpr int giKeysPerLine = 40;
+
+TKeyCost KeyCost(VareEditor& P_SE) {
+    static int iOnLine = 0;
+    if (++iOnLine > giKeysPerLine) {
+        iOnLine = 1;
+        QTest::keyClick(&P_SE, Qt::Key_Down);
+        QTest::keyClick(&P_SE, Qt::Key_Home);
+        QCoreApplication::processEvents();
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    const double dCpu0 = ThreadCpuMs();
+    QTest::keyClick(&P_SE, Qt::Key_X);
+    QCoreApplication::processEvents();
+    return {MsSince(t0), ThreadCpuMs() - dCpu0};
+}
+
+double KeyMs(VareEditor& P_SE) {
+    return KeyCost(P_SE).dWallMs;
+}
+
+void Report(benchmark::State& P_STATE, const std::string& P_SANAME, std::vector<double> P_MS) {
+    std::sort(P_MS.begin(), P_MS.end());
+    P_STATE.counters[P_SANAME + "_median_ms"] = P_MS[P_MS.size() / 2];
+    P_STATE.counters[P_SANAME + "_p99_ms"] = P_MS[P_MS.size() * 99 / 100];
+}
+
+void Report(benchmark::State& P_STATE, const std::string& P_SANAME,
+            const std::vector<TKeyCost>& P_KEYS) {
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const TKeyCost& k : P_KEYS) {
+        wall.push_back(k.dWallMs);
+        cpu.push_back(k.dCpuMs);
+    }
+    Report(P_STATE, P_SANAME, std::move(wall));
+    Report(P_STATE, P_SANAME + "_cpu", std::move(cpu));
 }
 
 struct TTyping {
@@ -93,13 +135,14 @@ void BM_Journal_200MB(benchmark::State& state) {
     se.show();
     se.LoadFile(gsaFile);
     se.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, se.GetTextLen() / 2);
+    QTest::keyClick(&se, Qt::Key_Home);
     TJournalRecorder recorder(
         gsaFolder, [&se] { return &se; }, [] { return gsaFile; });
     for (auto _ : state) {
         KeyMs(se); // the first key moves the buffer's gap to the caret
-        std::vector<double> without;
+        std::vector<TKeyCost> without;
         for (int i = 0; i < giKeys; ++i) {
-            without.push_back(KeyMs(se));
+            without.push_back(KeyCost(se));
         }
         Report(state, "no_journal", without);
 
@@ -107,9 +150,9 @@ void BM_Journal_200MB(benchmark::State& state) {
         // The first key begins the journal; its snapshot is written a slice per turn.
         state.counters["begin_key_ms"] = KeyMs(se);
         recorder.Flush();
-        std::vector<double> with;
+        std::vector<TKeyCost> with;
         for (int i = 0; i < giKeys; ++i) {
-            with.push_back(KeyMs(se));
+            with.push_back(KeyCost(se));
         }
         Report(state, "journal", with);
 
