@@ -39,7 +39,7 @@ void AddStyle(std::vector<TOptItem>& P_ITEMS, const std::string& P_SAPREFIX, F P
     for (const auto& [caption, flag] : flags) {
         P_ITEMS.push_back(Item(
             P_SAPREFIX + caption, K::Check,
-            [P_STYLE, flag](const TOptOwners& o) -> TOptTarget { return &(P_STYLE(o)->*flag); }));
+            [P_STYLE, f = flag](const TOptOwners& o) -> TOptTarget { return &(P_STYLE(o)->*f); }));
     }
 }
 
@@ -52,8 +52,8 @@ template <class F> TOptNode Attri(std::string P_SACAPTION, F P_ATTRI) {
         {"Frame", &TQXAttri::FrameColor}};
     for (const auto& [caption, colour] : colours) {
         items.push_back(
-            Item(caption, K::Color, [P_ATTRI, colour](const TOptOwners& o) -> TOptTarget {
-                return &(P_ATTRI(o)->*colour);
+            Item(caption, K::Color, [P_ATTRI, c = colour](const TOptOwners& o) -> TOptTarget {
+                return &(P_ATTRI(o)->*c);
             }));
     }
     AddStyle(items, "Style: ", [P_ATTRI](const TOptOwners& o) { return &P_ATTRI(o)->Style; });
