@@ -1,31 +1,14 @@
 // Tools > Beautify > XML/HTML on the main window's document, through its menu item.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
-#include "tests/support/app/dialog_script.h"
+#include "tests/support/app/window_fixture.h"
 
-#include <QAction>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Beautify : public ::testing::Test {
-protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
-    void Open(const std::string& P_SAPATH) {
-        script.FileAnswers.push_back(P_SAPATH);
-        frm.Editor_Open();
-    }
-    // The submenu is hidden, so its items are triggered as the menu would.
-    void Trigger(const char* P_SANAME) {
-        QAction* a = frm.findChild<QAction*>(P_SANAME);
-        ASSERT_NE(a, nullptr);
-        a->trigger();
-    }
-};
+// The Beautify submenu is hidden: its items are triggered as the menu would.
+class Beautify : public WindowTest {};
 
 const char* const kDocument = "<?xml version=\"1.0\"?>\n<a><b x=\"1\">t</b><c/></a>\n";
 const char* const kBeautified = "<?xml version=\"1.0\"?>\n<a>\n  <b x=\"1\">t</b>\n  <c />\n</a>\n";

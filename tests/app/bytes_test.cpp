@@ -1,7 +1,7 @@
 // Files whose bytes are awkward for a text editor go through open and save unchanged.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ struct BytesCase {
     std::string data;
 };
 
-class ByteExact : public ::testing::TestWithParam<BytesCase> {};
+class ByteExact : public ScriptedTest, public ::testing::WithParamInterface<BytesCase> {};
 
 std::string AllBytes() {
     std::string s;
@@ -23,8 +23,6 @@ std::string AllBytes() {
 }
 
 TEST_P(ByteExact, OpenedAndSavedUneditedTheFileIsUnchanged) {
-    Scratch scratch;
-    DialogScript script;
     const std::string path = scratch.Write(std::string(GetParam().name) + ".txt", GetParam().data);
     TfrmEditor frm({path});
     ASSERT_EQ(frm.QazVare->saFileName, path);

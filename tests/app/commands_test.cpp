@@ -3,7 +3,7 @@
 #include "app/window/commands.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -30,16 +30,7 @@ TEST(CommandTable, NoKeyServesTwoCommands) {
     }
 }
 
-class CommandBinding : public ::testing::Test {
-protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
-    QAction* Item(const std::string& P_NAME) {
-        return frm.findChild<QAction*>(QString::fromStdString(P_NAME));
-    }
-};
+using CommandBinding = WindowTest;
 
 // Commands with the object names of all their widgets.
 const std::vector<std::pair<TCommand, std::vector<std::string>>> gWidgets = {

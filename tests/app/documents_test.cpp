@@ -3,7 +3,7 @@
 #include "app/window/frmeditor.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -11,18 +11,7 @@
 
 namespace {
 
-class Documents : public ::testing::Test {
-protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
-    // Opens P_SAPATH through File/Open on an unmodified document.
-    void Open(const std::string& P_SAPATH) {
-        script.FileAnswers.push_back(P_SAPATH);
-        frm.Editor_Open();
-    }
-};
+class Documents : public WindowTest {};
 
 // --- New -------------------------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 // and save like any other, from the command line and through the real file dialogs.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -64,9 +64,9 @@ void AnswerTheNextFileDialog(QObject& P_OWNER, const QString& P_QSNAME) {
     poll->start(10);
 }
 
-TEST(Latin1FileName, OpensFromTheCommandLine) {
-    Scratch scratch;
-    DialogScript script;
+class Latin1FileName : public ScriptedTest {};
+
+TEST_F(Latin1FileName, OpensFromTheCommandLine) {
     const Latin1File file(scratch);
     const std::string& path = file.saPath;
     TfrmEditor frm({path});
@@ -75,9 +75,7 @@ TEST(Latin1FileName, OpensFromTheCommandLine) {
     EXPECT_TRUE(script.Seen.empty());
 }
 
-TEST(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
-    Scratch scratch;
-    DialogScript script;
+TEST_F(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
     const Latin1File file(scratch);
     const std::string& path = file.saPath;
     const std::string folder = path.substr(0, path.rfind('/'));

@@ -2,9 +2,8 @@
 // shows the document, the user's next keystrokes land in that editor, and in no hidden one.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <functional>
@@ -19,12 +18,7 @@ struct FocusCase {
     const char* editor; // the editor that must show the document afterwards
 };
 
-class FocusFollowsTheEditor : public ::testing::TestWithParam<FocusCase> {
-protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-};
+class FocusFollowsTheEditor : public WindowTest, public ::testing::WithParamInterface<FocusCase> {};
 
 void OpenByKeyboard(TfrmEditor& P_FRM, DialogScript& P_SCRIPT, const std::string& P_SAPATH) {
     P_SCRIPT.FileAnswers.push_back(P_SAPATH);
@@ -37,7 +31,7 @@ TEST_P(FocusFollowsTheEditor, TypingLandsInTheEditorThatShowsTheDocument) {
     // Whatever dialogs ran, the window is the user's again.
     ShowActive(frm);
     ASSERT_EQ(frm.SE->objectName().toStdString(), GetParam().editor);
-    EXPECT_EQ(QApplication::focusWidget(), frm.SE);
+    EXPECT_TRUE(EditorHasFocus());
 
     const std::string before = frm.SE->Text();
     TypeText(frm, "typed");

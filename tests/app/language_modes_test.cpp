@@ -2,23 +2,17 @@
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
 
 namespace {
 
-class LanguageModes : public ::testing::Test {
+class LanguageModes : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
-    void Open(const std::string& P_SANAME, const std::string& P_SADATA = "text") {
-        script.FileAnswers.push_back(scratch.Write(P_SANAME, P_SADATA));
-        frm.Editor_Open();
-    }
+    // Opens a new scratch file P_SANAME holding "text".
+    void OpenNew(const std::string& P_SANAME) { Open(scratch.Write(P_SANAME, "text")); }
 };
 
 struct ModeCase {
@@ -30,7 +24,7 @@ struct ModeCase {
 class LanguageOfFile : public LanguageModes, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(LanguageOfFile, ExtensionSelectsLanguageAndEditor) {
-    Open(GetParam().file);
+    OpenNew(GetParam().file);
     EXPECT_EQ(frm.QazVare->saCurrentLang, GetParam().lang);
     EXPECT_EQ(saCurrentEditorName(frm), GetParam().editor);
     EXPECT_EQ(frm.SE->Text(), "text");
@@ -51,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"p.PY", "PYTHON", "SEPY"}, ModeCase{"q.sql", "SQL", "SESQL"}));
 
 TEST_F(LanguageModes, NewBringsTheDocumentBackToTheDefaultLanguage) {
-    Open("a.cpp");
+    OpenNew("a.cpp");
     EXPECT_TRUE(frm.bEditor_FileNew());
     EXPECT_EQ(frm.QazVare->saCurrentLang, "TEXT");
     EXPECT_EQ(frm.SE, frm.SEANY);
@@ -80,7 +74,7 @@ TEST_F(LanguageModes, TextMovesBetweenEditorsWithoutChangingTheModifiedFlag) {
 
 TEST_F(LanguageModes, ALowerCaseLanguageNameFindsItsSettingsButUsesThePlainEditor) {
     EditorOptions->ExtXDL.AppendItem_saName_N_saValue("cpp", "zzz");
-    Open("odd.zzz");
+    OpenNew("odd.zzz");
     EXPECT_EQ(frm.QazVare->saCurrentLang, "cpp");
     EXPECT_NE(frm.QazVare->LangOptions, nullptr);
     EXPECT_EQ(frm.SE, frm.SEANY);
@@ -89,13 +83,13 @@ TEST_F(LanguageModes, ALowerCaseLanguageNameFindsItsSettingsButUsesThePlainEdito
 
 TEST_F(LanguageModes, RunMenuFollowsWhetherTheLanguageHasSettings) {
     EditorOptions->ExtXDL.AppendItem_saName_N_saValue("NOSETTINGS", "nos");
-    Open("a.nos");
+    OpenNew("a.nos");
     EXPECT_EQ(frm.QazVare->saCurrentLang, "NOSETTINGS");
     EXPECT_EQ(frm.QazVare->LangOptions, nullptr);
     EXPECT_EQ(frm.SE, frm.SEANY);
     EXPECT_FALSE(frm.mnuRun->menuAction()->isVisible());
     // Back to a language with settings: the Run menu returns.
-    Open("b.cpp");
+    OpenNew("b.cpp");
     EXPECT_NE(frm.QazVare->LangOptions, nullptr);
     EXPECT_TRUE(frm.mnuRun->menuAction()->isVisible());
 }

@@ -9,9 +9,8 @@
 #include "platform/editor/vare_editor.h"
 #include "platform/services/service_hooks.h"
 #include "platform/services/web_addresses.h"
-#include "tests/support/app/app_support.h"
-#include "tests/support/app/dialog_script.h"
 #include "tests/support/app/text_fit.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -116,10 +115,8 @@ std::string saLabel(QLabel* P_L) {
     return P_L->text().toStdString();
 }
 
-class Online : public ::testing::Test {
+class Online : public ScriptedTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
     TestServer server;
     std::vector<std::vector<std::string>> BrowserCalls;
 

@@ -2,7 +2,7 @@
 #include "app/window/frmeditor.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,11 +12,8 @@
 
 namespace {
 
-class OpenFailure : public ::testing::Test {
+class OpenFailure : public ScriptedTest {
 public:
-    Scratch scratch;
-    DialogScript script;
-
     // A name that opens as a regular file whose reading fails after its first bytes were asked
     // for, that is once the editor has emptied itself for the text.
     std::string BrokenFile(const std::string& P_SANAME) {

@@ -1,7 +1,7 @@
 // Printing to a PDF file through the print seam.
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QPrinter>
 #include <QRegularExpression>
@@ -21,11 +21,8 @@ int iPdfPages(const std::string& P_SAPDF) {
     return n;
 }
 
-class Print : public ::testing::Test {
+class Print : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
     std::string pdf = scratch.File("out.pdf");
 
     void PrintTo() {

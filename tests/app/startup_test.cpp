@@ -4,7 +4,7 @@
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -13,9 +13,9 @@
 
 namespace {
 
-TEST(Startup, WithoutArgumentShowsAnEmptyPlainTextDocument) {
-    Scratch scratch;
-    DialogScript script;
+class Startup : public ScriptedTest {};
+
+TEST_F(Startup, WithoutArgumentShowsAnEmptyPlainTextDocument) {
     TfrmEditor frm;
     EXPECT_EQ(frm.windowTitle(), "Vesko Text Editor");
     EXPECT_EQ(frm.SE, frm.SEANY);
@@ -36,9 +36,7 @@ TEST(Startup, WithoutArgumentShowsAnEmptyPlainTextDocument) {
     EXPECT_TRUE(script.Seen.empty());
 }
 
-TEST(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
-    Scratch scratch;
-    DialogScript script;
+TEST_F(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
     const std::string path = scratch.Write("hello.cpp", "int main() {}\r\n");
     TfrmEditor frm({path});
     EXPECT_EQ(frm.SE, frm.SECPP);
@@ -57,9 +55,7 @@ TEST(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
     EXPECT_TRUE(script.Seen.empty());
 }
 
-TEST(Startup, WithAMissingFileStartsEmptyWithoutAMessage) {
-    Scratch scratch;
-    DialogScript script;
+TEST_F(Startup, WithAMissingFileStartsEmptyWithoutAMessage) {
     TfrmEditor frm({scratch.File("nowhere.cpp")});
     EXPECT_EQ(frm.SE, frm.SEANY);
     EXPECT_EQ(frm.QazVare->saFileName, "");
@@ -67,19 +63,15 @@ TEST(Startup, WithAMissingFileStartsEmptyWithoutAMessage) {
     EXPECT_TRUE(script.Seen.empty());
 }
 
-TEST(Startup, WithAFolderStartsEmptyWithoutAMessage) {
-    Scratch scratch;
-    DialogScript script;
+TEST_F(Startup, WithAFolderStartsEmptyWithoutAMessage) {
     TfrmEditor frm({scratch.File("")});
     EXPECT_EQ(frm.QazVare->saFileName, "");
     EXPECT_TRUE(script.Seen.empty());
 }
 
-TEST(Startup, WithAnUnreadableFileShowsTheErrorBoxAndStaysEmpty) {
+TEST_F(Startup, WithAnUnreadableFileShowsTheErrorBoxAndStaysEmpty) {
     // Reading this file fails even for the superuser.
     const std::string path = "/proc/self/mem";
-    Scratch scratch;
-    DialogScript script;
     script.YesNoAnswers = {-1};
     TfrmEditor frm({path});
     ASSERT_EQ(script.Seen.size(), 1u);
@@ -95,9 +87,7 @@ TEST(Startup, WithAnUnreadableFileShowsTheErrorBoxAndStaysEmpty) {
     EXPECT_EQ(frm.windowTitle(), "Vesko Text Editor");
 }
 
-TEST(Startup, ReadsTheConfigurationFile) {
-    Scratch scratch;
-    DialogScript script;
+TEST_F(Startup, ReadsTheConfigurationFile) {
     {
         TQXEditorOptions options;
         options.LoadDefaults();

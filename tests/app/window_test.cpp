@@ -3,8 +3,8 @@
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
-#include "tests/support/app/app_support.h"
 #include "tests/support/app/text_fit.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,16 +19,7 @@
 
 namespace {
 
-class Window : public ::testing::Test {
-protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-};
-
-QAction* Item(TfrmEditor& P_FRM, const char* P_NAME) {
-    return P_FRM.findChild<QAction*>(QString::fromLatin1(P_NAME));
-}
+using Window = WindowTest;
 
 struct CaptionCase {
     const char* name;
@@ -38,7 +29,7 @@ struct CaptionCase {
 class MenuCaption : public Window, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(MenuCaption, ReadsExactlyAsDesignedWithItsSuffixOnce) {
-    QAction* a = Item(frm, GetParam().name);
+    QAction* a = Item(GetParam().name);
     ASSERT_NE(a, nullptr) << GetParam().name;
     EXPECT_EQ(a->text().toStdString(), GetParam().caption);
     // No shortcut of the item's own, which the menu would show a second time.

@@ -3,7 +3,7 @@
 // tool window of the main window.
 #include "app/calc/frmcalc.h"
 #include "app/window/frmeditor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,12 +256,8 @@ TEST_F(CalcWindow, IsABoldReadOnlyToolWindowWithItsFieldsOutOfView) {
 }
 
 // Through the main window's Tools > Calculator.
-class CalcFromMenu : public ::testing::Test {
+class CalcFromMenu : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     TfrmCalc* Open() {
         frm.mnuTools_Calculator->trigger();
         auto* calc = qobject_cast<TfrmCalc*>(frm.frmCalc);

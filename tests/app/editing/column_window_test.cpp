@@ -4,7 +4,7 @@
 #include "features/column/column_mode.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ namespace {
 
 using B = QsciScintillaBase;
 
-class EditingWindow : public ::testing::Test {
+class EditingWindow : public WindowTest {
 public:
     void SetUp() override { ShowActive(frm); }
 
@@ -36,7 +36,7 @@ public:
     }
 
     QWidget* Viewport() {
-        EXPECT_EQ(QApplication::focusWidget(), frm.SE);
+        EXPECT_TRUE(EditorHasFocus());
         return frm.SE->viewport();
     }
 
@@ -65,10 +65,6 @@ public:
         }
         return lines;
     }
-
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
 };
 
 TEST_F(EditingWindow, TypingIntoAColumnEditsEveryLineOneUndoStepPerCharacter) {
@@ -146,8 +142,8 @@ class KeyLabels : public EditingWindow, public ::testing::WithParamInterface<Key
 
 // Read while the keys are held: letting go of them is a key event of its own.
 TEST_P(KeyLabels, ShowTheVirtualKeyAndTheShiftState) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_EQ(focus, frm.SE);
+    ASSERT_TRUE(EditorHasFocus());
+    QWidget* focus = frm.SE;
     QTest::keyPress(focus, Qt::Key(GetParam().key), GetParam().mods);
     EXPECT_EQ(Label("lblKeyValue"), GetParam().keyLabel);
     EXPECT_EQ(Label("lblShiftStateValue"), GetParam().shiftLabel);

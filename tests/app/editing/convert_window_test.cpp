@@ -3,7 +3,7 @@
 #include "app/dialogs/dialog_hooks.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +19,8 @@
 
 namespace {
 
-class Convert : public ::testing::Test {
+class Convert : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     // Types P_SATEXT and selects its last P_ISELECT characters with Shift+Left.
     void TypeAndSelect(const std::string& P_SATEXT, int P_ISELECT) {
         TypeText(frm, P_SATEXT);
@@ -37,8 +33,7 @@ protected:
     // Opens the popup menu with a right click on the focused editor, hands the open menu to
     // P_INSPECT, then triggers the item named P_SAITEM if it is given.
     void Popup(const std::function<void(QMenu&)>& P_INSPECT, const char* P_SAITEM = nullptr) {
-        QWidget* w = QApplication::focusWidget();
-        ASSERT_EQ(w, frm.SE);
+        ASSERT_TRUE(EditorHasFocus());
         bool bOpened = false;
         QTimer::singleShot(0, &frm, [&] {
             ASSERT_TRUE(QTest::qWaitFor([&] { return frm.PopupMenu1->isVisible(); }));

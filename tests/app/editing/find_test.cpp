@@ -1,7 +1,6 @@
 // The find dialog and Find Next / Find Previous, through keys and clicks.
 #include "tests/app/editing/search_fixture.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,7 +32,7 @@ TEST_F(Find, TypedTextIsFoundFromTheCaretAndTheEditorGetsTheFocus) {
     Key(Qt::Key_Return); // the find button is the default one
     EXPECT_EQ(Sel(), std::make_pair(int64_t{1}, int64_t{6})) << "the occurrence at the caret";
     WaitActive(frm);
-    EXPECT_EQ(QApplication::focusWidget(), frm.SE);
+    EXPECT_TRUE(EditorHasFocus());
     FindNextKey();
     EXPECT_EQ(Sel(), std::make_pair(int64_t{12}, int64_t{17}));
     FindNextKey(); // none further: the selection stays

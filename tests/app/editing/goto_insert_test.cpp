@@ -4,7 +4,7 @@
 #include "app/editing/goto_line.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -17,12 +17,8 @@ using namespace std::string_literals;
 
 namespace {
 
-class GotoInsert : public ::testing::Test {
+class GotoInsert : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     // Ctrl+G with P_SATYPED typed into the dialog and P_IKEY pressed; the caret afterwards.
     int64_t GotoByKeys(const std::string& P_SATYPED, int P_IKEY = Qt::Key_Return) {
         int iShown = 0;

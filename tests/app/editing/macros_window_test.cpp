@@ -4,7 +4,7 @@
 #include "app/window/frmeditor.h"
 #include "platform/editor/macro_recorder.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,12 +13,8 @@
 
 namespace {
 
-class Macros : public ::testing::Test {
+class Macros : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     int Picture() const { return frm.tbStopRecord->property("ImageIndex").toInt(); }
 };
 

@@ -30,7 +30,7 @@ void SearchWindow::FocusEditor() {
     frm.activateWindow();
     WaitActive(frm);
     frm.SE->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), frm.SE);
+    ASSERT_TRUE(EditorHasFocus());
 }
 
 void SearchWindow::OpenFind() {

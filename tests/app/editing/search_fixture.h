@@ -4,14 +4,14 @@
 #include "app/editing/search_replace.h"
 #include "app/window/frmeditor.h"
 #include "platform/editor/vare_editor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 class QAbstractButton;
 
-class SearchWindow : public ::testing::Test {
+class SearchWindow : public WindowTest {
 protected:
     void SetUp() override;
 
@@ -45,8 +45,4 @@ protected:
 
     TFindDialog& FD() const { return *frm.SearchReplace->FD; }
     TReplaceDialog& RD() const { return *frm.SearchReplace->RD; }
-
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
 };

@@ -3,7 +3,7 @@
 
 #include "app/options/frmoptions.h"
 #include "app/window/frmeditor.h"
-#include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -23,11 +23,8 @@ void SelectNode(QTreeWidget* P_TREE, const std::vector<std::string>& P_PATH);
 // The whole configuration text of P_OPTIONS as the file would hold it.
 std::string saConfigText(const TQXEditorOptions& P_OPTIONS, const Scratch& P_SCRATCH);
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
     TfrmOptions dlg{&frm};
 
     void Open() {
