@@ -9,6 +9,7 @@
 #include "features/commands/tool_files.h"
 #include "foundation/fileio.h"
 #include "foundation/strings.h"
+#include "platform/editor/background_append.h"
 #include "platform/editor/vare_editor.h"
 #include "platform/qt_bytes.h"
 #include "platform/services/programs.h"
@@ -81,8 +82,10 @@ bool TfrmEditor::bEditor_Compile() {
         SECO->Append(saJoinCommandLine(request.Args) + "\n");
         SECO->show();
         FormResize();
+        TBackgroundAppend output(*SECO);
         result =
-            RunWithNotice(this, request, [this](std::string_view P_SA) { SECO->Append(P_SA); });
+            RunWithNotice(this, request, [&output](std::string_view P_SA) { output.Add(P_SA); });
+        output.Finish();
         saError = result.saError;
     }
     if (!result.bStarted) {

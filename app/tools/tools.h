@@ -23,7 +23,8 @@ std::pair<std::string*, std::string*> UserCommandSettings(TQXLangOptions& P_LANG
 
 // Runs P_REQUEST and waits for it while the "Compiling..." notice, modal to the whole program,
 // offers "&Stop", which ends the program and everything it started. Standard output goes to
-// P_ONOUTPUT piece by piece.
+// P_ONOUTPUT piece by piece, on the thread that reads it (or on the window's, from a test's
+// stand-in program).
 TProgramResult RunWithNotice(QWidget* P_OWNER, TProgramRequest P_REQUEST,
                              const std::function<void(std::string_view)>& P_ONOUTPUT);
 

@@ -14,24 +14,26 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 
 namespace {
 
 constexpr int64_t kBytes = 100'000'000;
 
-// A file of kBytes lines of text, made once.
-const std::string& saBigFile() {
+// A file of P_I8BYTES of text lines, made once per size.
+const std::string& saBigFile(int64_t P_I8BYTES) {
     static QTemporaryDir dir;
-    static const std::string path = [] {
-        const std::string p = dir.path().toStdString() + "/big.txt";
-        std::ofstream out(p, std::ios::binary);
+    static std::map<int64_t, std::string> files;
+    std::string& path = files[P_I8BYTES];
+    if (path.empty()) {
+        path = dir.path().toStdString() + "/big" + std::to_string(P_I8BYTES) + ".txt";
+        std::ofstream out(path, std::ios::binary);
         const std::string line = "src/file.c:12:34: warning: something worth a look [-Wall]\n";
-        for (int64_t n = 0; n < kBytes; n += static_cast<int64_t>(line.size())) {
+        for (int64_t n = 0; n < P_I8BYTES; n += static_cast<int64_t>(line.size())) {
             out << line;
         }
-        return p;
-    }();
+    }
     return path;
 }
 
@@ -70,7 +72,7 @@ private:
 };
 
 void BM_CatIntoPipeReader(benchmark::State& state) {
-    const std::string& file = saBigFile();
+    const std::string& file = saBigFile(kBytes);
     for (auto _ : state) {
         size_t total = 0;
         TProgramRun run(TProgramRequest{{"cat", file}, ""});
@@ -89,7 +91,7 @@ struct CompileWindow {
     QString oldDir = QDir::currentPath();
     std::unique_ptr<TfrmEditor> frm;
 
-    CompileWindow() {
+    explicit CompileWindow(int64_t P_I8BYTES) {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         // The unnamed document's temporary copy goes to the current folder.
         QDir::setCurrent(config.path());
@@ -99,20 +101,22 @@ struct CompileWindow {
         QTest::qWait(100);
         TQXLangOptions& lang = *frm->QazVare->LangOptions;
         lang.SaveOnCompile = false;
-        lang.UserCompile = "cat " + saBigFile();
+        lang.UserCompile = "cat " + saBigFile(P_I8BYTES);
     }
     ~CompileWindow() { QDir::setCurrent(oldDir); }
 };
 
 // Each compile empties the pane first, which gives its buffer back: every one grows it anew.
+// 100 MB against cat, and 8 MB, the most that the window thread appends itself.
 void BM_CompileOutputIntoPane(benchmark::State& state) {
-    CompileWindow window;
+    const int64_t i8Bytes = state.range(0);
+    CompileWindow window(i8Bytes);
     int64_t maxPause = 0;
     int64_t maxTurnCpu = 0;
     for (auto _ : state) {
         PauseMeter meter;
         window.frm->bEditor_Compile();
-        if (window.frm->SECO->GetTextLen() < kBytes) {
+        if (window.frm->SECO->GetTextLen() < i8Bytes) {
             state.SkipWithError("the pane lacks output");
         }
         maxPause = std::max(maxPause, meter.iMaxMs());
@@ -120,8 +124,13 @@ void BM_CompileOutputIntoPane(benchmark::State& state) {
     }
     state.counters["max_pause_ms"] = static_cast<double>(maxPause);
     state.counters["max_turn_cpu_ms"] = static_cast<double>(maxTurnCpu);
-    state.SetBytesProcessed(state.iterations() * kBytes);
+    state.SetBytesProcessed(state.iterations() * i8Bytes);
 }
-BENCHMARK(BM_CompileOutputIntoPane)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CompileOutputIntoPane)
+    ->Arg(kBytes)
+    ->Arg(8'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/editor/document_loader.h"
 
 #include "foundation/file_reader.h"
+#include "platform/editor/control_loader.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,23 +10,6 @@
 #include <cerrno>
 
 using B = QsciScintillaBase;
-
-// The control's loader interface: a document being filled, not yet shown by any view. The
-// control's headers that declare it are not installed, so it is declared here as the control
-// declares it: the same name (type checks compare names), the virtual functions in the same
-// order. Not in an anonymous namespace: there the compiler would see that nothing in the
-// program implements it and turn every call into a call of the pure function.
-class ILoader {
-public:
-    virtual int Release() = 0;
-    // Returns 0 or one of the control's status codes (SC_STATUS_*).
-    virtual int AddData(const char* P_DATA, ptrdiff_t P_LENGTH) = 0;
-    // Ends loading: the document, holding the reference the loader held.
-    virtual void* ConvertToDocument() = 0;
-
-protected:
-    ~ILoader() = default;
-};
 
 // --- Held input ------------------------------------------------------------------------------
 

@@ -153,12 +153,26 @@ void VareEditor::Append(std::string_view P_SA) {
 
 void VareEditor::UseUnstyledDocument() {
     PVT_bNeverStyled = true;
+    PVT_SetDocumentKeepingState(reinterpret_cast<void*>(
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE})));
+}
+
+void VareEditor::ContinueInDocument(void* P_DOC) {
+    const long i8Anchor = SendScintilla(SCI_GETANCHOR);
+    const long i8Caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long iFirstLine = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    PVT_SetDocumentKeepingState(P_DOC);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(i8Anchor), i8Caret);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(iFirstLine));
+    PVT_AfterEdits();
+}
+
+void VareEditor::PVT_SetDocumentKeepingState(void* P_DOC) {
     // Kept in the document, and for this control not the new document's defaults.
     const long iEol = SendScintilla(SCI_GETEOLMODE);
     const long bUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
     const long bReadOnly = SendScintilla(SCI_GETREADONLY);
-    PVT_SetDocument(reinterpret_cast<void*>(
-        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE})));
+    PVT_SetDocument(P_DOC);
     SendScintilla(SCI_SETEOLMODE, iEol);
     SendScintilla(SCI_SETUNDOCOLLECTION, bUndo);
     SendScintilla(SCI_SETREADONLY, bReadOnly);

@@ -93,6 +93,12 @@ public:
     // the memory and work. The code page, line break, undo collection and read-only state carry
     // over.
     void UseUnstyledDocument();
+    // Shows P_DOC in its place: a document of this control filled by a loader
+    // (SCI_CREATELOADER, with this document's options) whose text begins with this document's
+    // text, so text appended elsewhere arrives in one step. The code page, line break, undo
+    // collection, read-only state, selection and first visible line carry over; takes over the
+    // loader's reference.
+    void ContinueInDocument(void* P_DOC);
     // Length of the document in bytes.
     int64_t GetTextLen() const;
 
@@ -223,6 +229,8 @@ private:
     // Shows P_DOC (a new empty document for nullptr), keeping the settings the control holds
     // per document; takes over one reference the caller holds on P_DOC.
     void PVT_SetDocument(void* P_DOC);
+    // PVT_SetDocument keeping also the settings that this control, unlike a new one, has.
+    void PVT_SetDocumentKeepingState(void* P_DOC);
     // Starts replacing the document by one of P_I8SIZE bytes, with room for P_I8ALLOCATE.
     void PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);

@@ -1,9 +1,7 @@
 #include "platform/services/programs.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -11,24 +9,23 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
 
 namespace {
 
-// How often a waited program is asked whether it has ended, and how long a started one may
-// stay a zombie before it is reaped.
+// How often a waited program whose output stays open but quiet is asked whether it has ended,
+// and how long a started one may stay a zombie before it is reaped.
 constexpr int kPollMs = 10;
 constexpr int kReapMs = 1000;
-// Output is handed on in slices of at most kReadSlice bytes; the event loop gets its turn again
-// at the latest after kTurnMs of reading.
+// Output is read and handed on in pieces of at most kReadSlice bytes.
 constexpr size_t kReadSlice = 1 << 20;
-constexpr qint64 kTurnMs = 20;
-constexpr size_t kReadChunk = 64 << 10;
 
 // Starts the program in its own process group with standard input from /dev/null, standard
 // output to P_IOUTFD (-1: the editor's), standard error to /dev/null when P_IOUTFD is a pipe.
@@ -81,6 +78,17 @@ std::string saSpawnError(const TProgramRequest& P_REQUEST, int P_ERR) {
     return saError + ": " + std::strerror(P_ERR);
 }
 
+// Whether program P_CHILD has ended (P_IFLAGS WNOHANG), or waits for its end (0). The program
+// stays unreaped, so its process group cannot be taken by another meanwhile.
+bool bEnded(pid_t P_CHILD, int P_IFLAGS) {
+    siginfo_t info{};
+    int iRet = 0;
+    do {
+        iRet = waitid(P_PID, static_cast<id_t>(P_CHILD), &info, WEXITED | WNOWAIT | P_IFLAGS);
+    } while (iRet < 0 && errno == EINTR);
+    return iRet == 0 && info.si_pid == P_CHILD;
+}
+
 int32_t iStatusOf(int P_STATUS) {
     if (WIFSIGNALED(P_STATUS)) {
         return 128 + WTERMSIG(P_STATUS);
@@ -124,116 +132,113 @@ TProgramResult TProgramRun::Run() {
         return ServiceHooks().runProgram(PVT_Request);
     }
     PVT_Result = TProgramResult{};
+    PVT_bStopped = false;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         PVT_Result.saError = saSpawnError(PVT_Request, errno);
         return PVT_Result;
     }
     // A larger pipe means fewer wake-ups for a program with much output (best effort).
-    fcntl(fds[0], F_SETPIPE_SZ, 1 << 20);
-    const int err = iSpawn(PVT_Request, fds[1], PVT_Pid);
+    fcntl(fds[0], F_SETPIPE_SZ, static_cast<int>(kReadSlice));
+    pid_t pid = -1;
+    const int err = iSpawn(PVT_Request, fds[1], pid);
     close(fds[1]);
     if (err != 0) {
         close(fds[0]);
-        PVT_Pid = -1;
         PVT_Result.saError = saSpawnError(PVT_Request, err);
         return PVT_Result;
     }
     PVT_Result.bStarted = true;
     PVT_Fd = fds[0];
     fcntl(PVT_Fd, F_SETFL, fcntl(PVT_Fd, F_GETFL) | O_NONBLOCK);
+    {
+        const std::lock_guard<std::mutex> lock(PVT_PidLock);
+        PVT_Pid = pid;
+    }
 
     QEventLoop loop;
-    QSocketNotifier notifier(PVT_Fd, QSocketNotifier::Read);
-    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
-        PVT_Read(false);
-        if (PVT_Fd < 0) {
-            notifier.setEnabled(false);
-        }
+    std::atomic<bool> bDone{false};
+    std::thread reader([&, pid] {
+        PVT_ReadToEnd(pid);
+        bDone = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    QTimer poll;
-    poll.setInterval(kPollMs);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        int status = 0;
-        if (waitpid(PVT_Pid, &status, WNOHANG) == PVT_Pid) {
-            PVT_Pid = -1;
-            PVT_Result.iExitStatus = iStatusOf(status);
-            loop.quit();
-        }
-    });
-    poll.start();
     loop.exec();
-    notifier.setEnabled(false);
-    PVT_Read(true);
-    if (PVT_Fd >= 0) {
-        close(PVT_Fd);
-        PVT_Fd = -1;
+    // Ended before the program only by a request to end the editor, which ends every loop that
+    // runs: the program ends too.
+    if (!bDone) {
+        Stop();
     }
+    reader.join();
+    PVT_Result.bStopped = PVT_bStopped;
     return std::move(PVT_Result);
 }
 
-// Reads what the pipe holds, handing it on a slice at a time: while the program runs, until
-// the pipe is empty or the event loop has waited kTurnMs, or, once it has ended, exactly what
-// was in the pipe then (a child it left running may go on writing).
-void TProgramRun::PVT_Read(bool P_BTOEND) {
-    size_t left = SIZE_MAX;
-    if (P_BTOEND && PVT_Fd >= 0) {
-        int pending = 0;
-        left = ioctl(PVT_Fd, FIONREAD, &pending) == 0 ? static_cast<size_t>(pending) : 0;
-    }
-    QElapsedTimer turn;
-    turn.start();
-    while (PVT_Fd >= 0 && left > 0) {
-        const size_t got = PVT_ReadSlice(std::min(left, kReadSlice));
-        left -= got;
-        // A program with much output keeps the pipe full: the window paints and the pane
-        // redraws once per turn, not once per slice.
-        if (got == 0 || (!P_BTOEND && turn.elapsed() >= kTurnMs)) {
-            break;
+// Reads the output until the program ends: then exactly what the pipe holds, and no more (a
+// child it left running may go on writing); then reaps the program.
+void TProgramRun::PVT_ReadToEnd(pid_t P_CHILD) {
+    PVT_saPiece.resize(kReadSlice);
+    while (PVT_Fd >= 0 && !bEnded(P_CHILD, WNOHANG)) {
+        pollfd pfd{PVT_Fd, POLLIN, 0};
+        if (poll(&pfd, 1, kPollMs) > 0) {
+            PVT_HandOn(kReadSlice);
         }
     }
-}
-
-// Reads at most P_LIMIT bytes that the pipe holds and hands them on; how many were read.
-size_t TProgramRun::PVT_ReadSlice(size_t P_LIMIT) {
-    // Without a reader the output is collected in the result; with one, a piece at a time.
-    std::string saPiece;
-    std::string& saOut = OnOutput ? saPiece : PVT_Result.saOutput;
-    size_t done = 0;
-    while (done < P_LIMIT) {
-        // Asking for what the pipe holds makes the string grow only by bytes that arrive.
+    if (PVT_Fd >= 0) {
         int pending = 0;
-        size_t want = kReadChunk;
-        if (ioctl(PVT_Fd, FIONREAD, &pending) == 0 && pending > 0) {
-            want = static_cast<size_t>(pending);
+        size_t left = ioctl(PVT_Fd, FIONREAD, &pending) == 0 ? static_cast<size_t>(pending) : 0;
+        while (left > 0) {
+            const size_t got = PVT_HandOn(std::min(left, kReadSlice));
+            if (got == 0) {
+                break;
+            }
+            left -= got;
         }
-        want = std::min(want, P_LIMIT - done);
-        const size_t at = saOut.size();
-        saOut.resize(at + want);
-        const ssize_t got = read(PVT_Fd, saOut.data() + at, want);
-        saOut.resize(at + (got > 0 ? static_cast<size_t>(got) : 0));
-        if (got > 0) {
-            done += static_cast<size_t>(got);
-            continue;
-        }
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got == 0) { // every writer has closed the pipe
+        if (PVT_Fd >= 0) {
             close(PVT_Fd);
             PVT_Fd = -1;
         }
-        break;
     }
-    if (OnOutput && !saPiece.empty()) {
-        OnOutput(saPiece);
+    // The output closed: the program ends now, or has shut its output and runs on until it
+    // ends or is stopped.
+    (void)bEnded(P_CHILD, 0);
+    {
+        const std::lock_guard<std::mutex> lock(PVT_PidLock);
+        PVT_Pid = -1;
     }
-    return done;
+    int status = 0;
+    while (waitpid(P_CHILD, &status, 0) < 0 && errno == EINTR) {
+    }
+    PVT_Result.iExitStatus = iStatusOf(status);
+}
+
+// Reads once, at most P_LIMIT bytes, and hands them on; how many were read. Closes the pipe at
+// its end.
+size_t TProgramRun::PVT_HandOn(size_t P_LIMIT) {
+    ssize_t got = 0;
+    do {
+        got = read(PVT_Fd, PVT_saPiece.data(), P_LIMIT);
+    } while (got < 0 && errno == EINTR);
+    if (got == 0) { // every writer has closed the pipe
+        close(PVT_Fd);
+        PVT_Fd = -1;
+    }
+    if (got <= 0) {
+        return 0;
+    }
+    const std::string_view piece(PVT_saPiece.data(), static_cast<size_t>(got));
+    if (OnOutput) {
+        OnOutput(piece);
+    } else {
+        PVT_Result.saOutput += piece;
+    }
+    return piece.size();
 }
 
 void TProgramRun::Stop() {
+    const std::lock_guard<std::mutex> lock(PVT_PidLock);
     if (PVT_Pid > 0) {
-        PVT_Result.bStopped = true;
+        PVT_bStopped = true;
         kill(-PVT_Pid, SIGKILL);
     }
 }

@@ -322,4 +322,33 @@ TEST_F(Tools, DoubleClickOnAnErrorLineMovesTheCaret) {
     EXPECT_EQ(frm.SE->CaretXY().y, 3);
 }
 
+// An output far larger than the screen (12 MB: the pane takes it in a document filled while
+// it comes) arrives byte for byte, and a double-click on its error line still finds the place.
+TEST_F(Tools, LargeOutputFillsThePaneExactlyAndItsErrorLinesLeadToTheirPlace) {
+    const std::string saDoc = scratch.Write("big.c", "a\nb\nc\n");
+    Open(saDoc);
+    Lang().SaveOnCompile = true;
+    Lang().UserCompile =
+        "sh -c 'echo \"$0:2:1: error: here\"; yes \"filler line\" | head -c 12000000' %1";
+    ShowActive(frm);
+    ASSERT_TRUE(frm.bEditor_Compile());
+    std::string saFiller;
+    while (saFiller.size() < 12'000'000) {
+        saFiller += "filler line\n";
+    }
+    saFiller.resize(12'000'000);
+    const std::string saPane = Pane();
+    const size_t afterCommand = saPane.find('\n') + 1;
+    EXPECT_EQ(saPane.substr(0, 6), "sh -c ");
+    EXPECT_TRUE(saPane.substr(afterCommand) == saDoc + ":2:1: error: here\n" + saFiller)
+        << saPane.size() << " bytes";
+
+    const long pos = frm.SECO->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 1UL);
+    const QPoint pt(
+        frm.SECO->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, pos) + 2,
+        frm.SECO->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, pos) + 2);
+    QTest::mouseDClick(frm.SECO->viewport(), Qt::LeftButton, {}, pt);
+    EXPECT_EQ(frm.SE->CaretXY().y, 2);
+}
+
 } // namespace

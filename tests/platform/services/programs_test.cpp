@@ -149,18 +149,22 @@ TEST(ProgramRun, CollectsLargeOutputExactlyWhileTheEventLoopRuns) {
 }
 
 TEST(ProgramRun, HandsOutputToItsReaderPieceByPieceInOrder) {
+    const std::thread::id windowThread = std::this_thread::get_id();
     TProgramRequest request;
     request.Args = {"sh", "-c", "yes 0123456789abcdef | head -c 5000000; echo end"};
     TProgramRun run(request);
     std::string saSeen;
     size_t pieces = 0;
     size_t largest = 0;
+    bool bOnWindowThread = false;
     run.OnOutput = [&](std::string_view P_PIECE) {
         saSeen.append(P_PIECE);
         ++pieces;
         largest = std::max(largest, P_PIECE.size());
+        bOnWindowThread = bOnWindowThread || std::this_thread::get_id() == windowThread;
     };
     const TProgramResult result = run.Run();
+    EXPECT_FALSE(bOnWindowThread) << "the window thread does none of the reading";
     EXPECT_EQ(result.saOutput, "");
     ASSERT_EQ(saSeen.size(), 5000004u);
     EXPECT_EQ(saSeen.substr(0, 17), "0123456789abcdef\n");
@@ -171,7 +175,7 @@ TEST(ProgramRun, HandsOutputToItsReaderPieceByPieceInOrder) {
 
 // A program that writes as fast as the pipe takes it for half a second, to a reader that takes
 // longer over each piece than the event loop may wait: the reader gets every byte, in pieces of
-// at most 1 MB, and the event loop turns between the pieces although the pipe is never empty.
+// at most 1 MB, and the event loop turns meanwhile although the pipe is never empty.
 TEST(ProgramRun, TheEventLoopTurnsWhileOutputPoursIn) {
     TProgramRequest request;
     request.Args = {"timeout", "0.5", "cat", "/dev/zero"};
@@ -202,7 +206,7 @@ TEST(ProgramRun, TheEventLoopTurnsWhileOutputPoursIn) {
     EXPECT_GT(total, size_t{1} << 20);
     EXPECT_TRUE(bAllZero);
     EXPECT_LE(largest, size_t{1} << 20);
-    // Each piece takes longer than a turn may: the loop turns after it (a 1 ms timer need not
+    // Each piece takes longer than a turn may: the loop turns meanwhile (a 1 ms timer need not
     // tick in every turn). Read to the end of the output in one go, it would not tick at all.
     ASSERT_GE(pieces, 4);
     EXPECT_GE(3 * (ticksAtLastPiece - ticksAtFirstPiece), pieces - 1) << pieces << " pieces";
