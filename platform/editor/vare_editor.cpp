@@ -61,6 +61,10 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
     SendScintilla(SCI_SETMODEVENTMASK, gModEventMask);
+    // The control shows annotations unless told not to, and then showing another document
+    // sets the height of each of its lines: 50 ms and more for 4 million lines, all while the
+    // window waits. No editor here annotates.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<long>(ANNOTATION_HIDDEN));
     connect(
         this, &QsciScintillaBase::SCN_MODIFIED, this,
         [this](int pos, int type, const char*, int length) { PVT_OnModified(pos, type, length); });
