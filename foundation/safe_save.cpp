@@ -291,7 +291,7 @@ int SafeFileReplacer::PVT_iCommitInPlace(const TWriteData& P_DATA) {
     };
     iErr = iRewrite(P_DATA);
     const std::string_view oldRuns[] = {saOld};
-    const bool bRestored = iErr == 0 || iRewrite(TWriteData{oldRuns, {}}) == 0;
+    const bool bRestored = iErr == 0 || iRewrite(TWriteData{oldRuns, false}) == 0;
     const int iCloseErr = PVT_Fd.iClose();
     if (iErr == 0) {
         iErr = iCloseErr;
