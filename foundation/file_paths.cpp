@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -195,6 +196,12 @@ std::string saPathInFolder(const UniqueFd& P_DIR, const std::string& P_SANAME) {
         saPath += '/';
     }
     return saPath + P_SANAME;
+}
+
+void CloseAside(UniqueFd P_FD) {
+    if (P_FD.bValid()) {
+        std::thread([iFd = P_FD.Release()] { close(iFd); }).detach();
+    }
 }
 
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {

@@ -29,6 +29,10 @@ private:
     int PVT_iFd = -1;
 };
 
+// Closes P_FD on a thread of its own. Closing the last handle of a removed or replaced file
+// frees it, which for a large file takes longer than a window may wait (100 ms for 200 MB).
+void CloseAside(UniqueFd P_FD);
+
 // A folder, held by a handle that names it (enough for the *at calls, not for listing or
 // flushing it: see iOpenFolderContents), and a name inside it.
 struct DirEntryRef {
