@@ -216,6 +216,9 @@ void BM_Window200MB(benchmark::State& state) {
         auto frm = ShownWindow();
         const OpenTimes tBig = Open(*frm, files.saBig);
         const StepTimes style = Measure([] {}, [&] { return bStyledOrPlain(*frm->SE); });
+        const double dStyledPct = 100.0 *
+                                  frm->SE->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) /
+                                  std::max<int64_t>(frm->SE->GetTextLen(), 1);
         const StepTimes save = Measure([&] { frm->bEditor_FileSave(); });
         frm->SE->ReplaceRange(1, 1, "x");
         frm->SE->ReplaceRange(1, 2, "");
@@ -235,9 +238,7 @@ void BM_Window200MB(benchmark::State& state) {
         state.counters["first_ratio"] = tBig.dFirstMs / tSmall.dFirstMs;
         report("open", tBig.open);
         report("style", style);
-        state.counters["styled_pct"] = 100.0 *
-                                       frm->SE->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) /
-                                       std::max<int64_t>(frm->SE->GetTextLen(), 1);
+        state.counters["styled_pct"] = dStyledPct;
         report("save", save);
         report("save_edited", edited);
         state.counters["edited_ratio"] = edited.dMs / save.dMs;
