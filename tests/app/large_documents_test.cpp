@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QWheelEvent>
@@ -160,6 +161,30 @@ TEST_F(LargeDocuments, TheFirstScreenScrollsUntilTheRestIsLoaded) {
         QObject::disconnect(c);
     }
     EXPECT_GT(iTopLine, 0);
+}
+
+TEST_F(LargeDocuments, WhatFollowsTheScreenIsStyledInTheBackground) {
+    EditorOptions->HighlightLimitMB = 0;
+    std::string text;
+    for (int i = 0; i < 6000; ++i) {
+        text += "int f" + std::to_string(i) + "(void) { return " + std::to_string(i) + "; }\n";
+    }
+    Open(scratch.Write("many.cpp", text));
+    const long iLen = frm.SE->SendScintilla(B::SCI_GETLENGTH);
+    QElapsedTimer clock;
+    clock.start();
+    while (frm.SE->SendScintilla(B::SCI_GETENDSTYLED) < iLen && clock.elapsed() < 60'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(frm.SE->SendScintilla(B::SCI_GETENDSTYLED), iLen);
+    // The last line's keyword has the style of the first line's, which is not the default.
+    const auto styleAt = [&](size_t P_U) {
+        return frm.SE->SendScintilla(B::SCI_GETSTYLEAT, static_cast<unsigned long>(P_U));
+    };
+    const size_t uLastLine = text.rfind("int f");
+    EXPECT_NE(styleAt(0), styleAt(3));
+    EXPECT_EQ(styleAt(uLastLine), styleAt(0));
+    EXPECT_EQ(styleAt(uLastLine + 3), styleAt(3));
 }
 
 struct LimitCase {
