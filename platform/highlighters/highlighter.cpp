@@ -5,11 +5,8 @@
 #include "platform/highlighters/language_table.h"
 #include "settings/attri.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
-#include <algorithm>
 
 namespace {
 
@@ -26,55 +23,6 @@ constexpr TLexerProperty kLexerProperties[] = {
     // Tracking #if would grey out most of a header whose conditions name compiler macros.
     {"CPP", "lexer.cpp.track.preprocessor", "0"},
     {"JAVA", "lexer.cpp.track.preprocessor", "0"},
-};
-
-// Styles what follows the lines in view, a slice at each turn of the event loop, while the
-// editor's idle styling is on (a load or a save switches it off meanwhile). The control's own
-// background styling sizes its steps by an estimate of the time a line takes, and some of its
-// steps took 60-80 ms on 200 MB of C; a slice here is sized by the time the last one took.
-// The control is left to style only what it shows.
-class TBackgroundStyling : public QObject {
-public:
-    explicit TBackgroundStyling(QsciScintilla& P_EDITOR)
-        : QObject(&P_EDITOR), PVT_editor(P_EDITOR) {
-        connect(&PVT_timer, &QTimer::timeout, this, [this] { PVT_Slice(); });
-        PVT_timer.start(kiPollMs);
-    }
-
-private:
-    static constexpr int kiPollMs = 250; // while there is nothing to style
-    static constexpr double kdSliceMs = 8;
-
-    long PVT_Send(unsigned P_UMSG, unsigned long P_U = 0) const {
-        return PVT_editor.SendScintilla(P_UMSG, P_U);
-    }
-
-    void PVT_Slice() {
-        const long i8Len = PVT_Send(B::SCI_GETLENGTH);
-        const long iLine = PVT_Send(B::SCI_LINEFROMPOSITION,
-                                    static_cast<unsigned long>(PVT_Send(B::SCI_GETENDSTYLED)));
-        const long i8From = PVT_Send(B::SCI_POSITIONFROMLINE, static_cast<unsigned long>(iLine));
-        const bool bWork =
-            i8From < i8Len && PVT_Send(B::SCI_GETIDLESTYLING) != B::SC_IDLESTYLING_NONE;
-        const int iInterval = bWork ? 0 : kiPollMs;
-        if (PVT_timer.interval() != iInterval) {
-            PVT_timer.setInterval(iInterval);
-        }
-        if (!bWork) {
-            return;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        PVT_editor.SendScintilla(B::SCI_COLOURISE, static_cast<unsigned long>(i8From),
-                                 std::min<long>(i8Len, i8From + PVT_i8Slice));
-        const double dMs = std::max(clock.nsecsElapsed() / 1e6, 0.1);
-        PVT_i8Slice =
-            std::clamp<long>(static_cast<long>(PVT_i8Slice * kdSliceMs / dMs), 4 << 10, 4 << 20);
-    }
-
-    QsciScintilla& PVT_editor;
-    QTimer PVT_timer;
-    long PVT_i8Slice = 64 << 10;
 };
 
 } // namespace
@@ -195,14 +143,10 @@ void VareHighlighter::AttachDocument(QsciScintilla& P_EDITOR) {
         // Fold levels for the gutter's folding column.
         P_EDITOR.SendScintilla(B::SCI_SETPROPERTY, "fold", "1");
     }
-    // Nothing is styled yet: Scintilla styles what it shows, and TBackgroundStyling the rest.
+    // Nothing is styled yet: Scintilla styles what it shows, and the rest when idle.
     P_EDITOR.SendScintilla(B::SCI_STARTSTYLING, 0UL, 0x1FL);
     P_EDITOR.SendScintilla(B::SCI_SETIDLESTYLING,
-                           static_cast<unsigned long>(B::SC_IDLESTYLING_TOVISIBLE));
-    if (!P_EDITOR.property("vareBackgroundStyling").toBool()) {
-        P_EDITOR.setProperty("vareBackgroundStyling", true);
-        new TBackgroundStyling(P_EDITOR);
-    }
+                           static_cast<unsigned long>(B::SC_IDLESTYLING_ALL));
 }
 
 void InstallHighlighterOn(QsciScintilla& P_EDITOR, const std::string& P_SALANGUAGE) {
