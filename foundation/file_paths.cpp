@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -197,15 +198,21 @@ std::string saPathInFolder(const UniqueFd& P_DIR, const std::string& P_SANAME) {
     return saPath + P_SANAME;
 }
 
+void CloseAside(UniqueFd P_FD) {
+    if (P_FD.bValid()) {
+        std::thread([iFd = P_FD.Release()] { close(iFd); }).detach();
+    }
+}
+
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET) {
     const std::string_view runs[] = {P_SADATA};
-    return iWriteAll(P_IFD, TWriteData{runs, {}}, P_I8OFFSET);
+    return iWriteAll(P_IFD, TWriteData{runs, false}, P_I8OFFSET);
 }
 
 int iWriteAll(int P_IFD, const TWriteData& P_DATA, off_t P_I8OFFSET) {
-    // Single calls stay below the kernel's per-call limit of about 2 GB; with a progress
-    // callback, slices are small enough that the caller is called back often.
-    const size_t kMaxChunk = P_DATA.onProgress ? size_t{1} << 20 : size_t{1} << 30;
+    // Single calls stay below the kernel's per-call limit of about 2 GB; slices handed to the
+    // disk one by one are small, so the disk is kept busy from the first.
+    const size_t kMaxChunk = P_DATA.bWriteBack ? size_t{1} << 20 : size_t{1} << 30;
     off_t i8Written = 0;
     for (const std::string_view run : P_DATA.runs) {
         size_t uDone = 0;
@@ -224,11 +231,10 @@ int iWriteAll(int P_IFD, const TWriteData& P_DATA, off_t P_I8OFFSET) {
                 return ENOSPC;
             }
             uDone += static_cast<size_t>(iRes);
-            if (P_DATA.onProgress) {
+            if (P_DATA.bWriteBack) {
                 // The slice goes to the disk now, and the one before it is waited for: the
-                // waiting is spread over the slices, with the caller called back between
-                // them, instead of all falling on the final flush. Advice only: errors show
-                // at that flush.
+                // writing keeps pace with the disk instead of piling up for the final flush.
+                // Advice only: errors show at that flush.
                 const off_t i8Start = std::max<off_t>(P_I8OFFSET, 0) + i8Written;
                 sync_file_range(P_IFD, i8Start, iRes, SYNC_FILE_RANGE_WRITE);
                 if (i8Written > 0) {
@@ -236,7 +242,6 @@ int iWriteAll(int P_IFD, const TWriteData& P_DATA, off_t P_I8OFFSET) {
                                     SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
                                         SYNC_FILE_RANGE_WAIT_AFTER);
                 }
-                P_DATA.onProgress();
             }
             i8Written += static_cast<off_t>(iRes);
         }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +28,10 @@ public:
 private:
     int PVT_iFd = -1;
 };
+
+// Closes P_FD on a thread of its own. Closing the last handle of a removed or replaced file
+// frees it, which for a large file takes longer than a window may wait (100 ms for 200 MB).
+void CloseAside(UniqueFd P_FD);
 
 // A folder, held by a handle that names it (enough for the *at calls, not for listing or
 // flushing it: see iOpenFolderContents), and a name inside it.
@@ -57,18 +60,18 @@ int iResolveLinks(DirEntryRef& P_REF, bool& P_BEXISTS, struct stat& P_ST);
 int iOpenRegularFile(const DirEntryRef& P_REF, int P_IFLAGS, UniqueFd& P_FD, struct stat& P_ST);
 
 // What a write puts into a file: its bytes as consecutive runs (a document held on either side
-// of its buffer's gap is two, written where they lie), and what to call between the slices of
-// a long write so that a window goes on painting. The runs must not change during the write.
+// of its buffer's gap is two, written where they lie). The runs must not change during the
+// write. With bWriteBack a long write goes in slices, each handed to the disk as soon as it is
+// written, so that the flush after it has little left to wait for.
 struct TWriteData {
     std::span<const std::string_view> runs;
-    std::function<void()> onProgress; // may be empty
+    bool bWriteBack = false;
 };
 
 // Writes all of P_SADATA at the descriptor's position (pwrite from P_I8OFFSET when it is not
 // negative), resuming after short writes. Returns 0 or errno.
 int iWriteAll(int P_IFD, std::string_view P_SADATA, off_t P_I8OFFSET = -1);
-// The same for runs of bytes, written one after the other. With a progress callback the write
-// goes in slices, each handed to the disk right away so that the final flush has little left.
+// The same for runs of bytes, written one after the other.
 int iWriteAll(int P_IFD, const TWriteData& P_DATA, off_t P_I8OFFSET = -1);
 
 // A path through /proc that names P_REF for calls without an *at form (extended attributes).

@@ -61,7 +61,7 @@ bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND, std::string* P_LPSAKEPTBACKUP) {
     const std::string_view runs[] = {P_SAFILEDATA};
-    return bSaveFile(P_SAFILENAME, TWriteData{runs, {}}, P_IRETRYLIMIT, P_IRETRYDELAYINMSECS,
+    return bSaveFile(P_SAFILENAME, TWriteData{runs, false}, P_IRETRYLIMIT, P_IRETRYDELAYINMSECS,
                      P_U2IORESULT, P_BAPPEND, P_LPSAKEPTBACKUP);
 }
 

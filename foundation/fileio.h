@@ -31,7 +31,7 @@ bool bCanReadFile(const std::string& P_SA, uint16_t& P_U2IORESULT);
 bool bSaveFile(const std::string& P_SAFILENAME, std::string_view P_SAFILEDATA,
                int32_t P_IRETRYLIMIT, int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT,
                bool P_BAPPEND, std::string* P_LPSAKEPTBACKUP = nullptr);
-// The same for data given as runs of bytes, with a callback between the slices of the write.
+// The same for data given as runs of bytes.
 bool bSaveFile(const std::string& P_SAFILENAME, const TWriteData& P_DATA, int32_t P_IRETRYLIMIT,
                int32_t P_IRETRYDELAYINMSECS, uint16_t& P_U2IORESULT, bool P_BAPPEND,
                std::string* P_LPSAKEPTBACKUP = nullptr);

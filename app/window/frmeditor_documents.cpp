@@ -8,17 +8,19 @@
 #include "foundation/fileio.h"
 #include "foundation/io_errors.h"
 #include "foundation/strings.h"
+#include "platform/editor/journal_recorder.h"
 #include "platform/editor/vare_editor.h"
+#include "platform/editor/write_aside.h"
 #include "platform/qt_bytes.h"
 #include "settings/config_path.h"
 #include "settings/editor_options.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
 #include <cerrno>
+#include <span>
 
 namespace {
 
@@ -228,13 +230,15 @@ bool TfrmEditor::bEditor_FileSave() {
     uint16_t u2IOResult = 0;
     std::string saKept;
     // The editor's text where it lies, on either side of its gap: an edit near the top must
-    // not move the whole document first. The window paints on while a large file is written
-    // (nothing can change the text meanwhile: user input waits).
-    const auto [head, tail] = SE->TextPieces();
-    const std::string_view runs[] = {head, tail};
-    const TWriteData data{
-        runs, [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }};
-    if (!bSaveFile(QazVare->saFileName, data, 10, 1, u2IOResult, false, &saKept)) {
+    // not move the whole document first. It is written on a second thread while the window
+    // paints on (nothing can change the text meanwhile: user input waits).
+    Recovery->Recorder().HoldSnapshot(true);
+    const bool bSaved = bWriteAside(*SE, [&](std::span<const std::string_view> P_RUNS) {
+        return bSaveFile(QazVare->saFileName, TWriteData{P_RUNS, true}, 10, 1, u2IOResult, false,
+                         &saKept);
+    });
+    Recovery->Recorder().HoldSnapshot(false);
+    if (!bSaved) {
         // When putting the old content back failed too, the user must learn where it is.
         ShowMessageDialog(this, "Unable to save file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +

@@ -3,7 +3,8 @@
 // the whole open, the background styling after it (at most 20 s of it), saving unedited and
 // after an edit at line 1, and a language change (the document renamed to another extension).
 // Every step reports its time and the longest pause of the event loop during it, measured by a
-// timer that fires on every turn of the loop. VESKO_HIGHLIGHT_LIMIT_MB, when set, is the
+// timer that fires on every turn of the loop (_gap_ms), and the CPU time the window's thread
+// spent in that pause's longest (_gap_cpu_ms). VESKO_HIGHLIGHT_LIMIT_MB, when set, is the
 // highlighting limit the window gets.
 
 #include "app/dialogs/dialog_hooks.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -73,27 +75,46 @@ const Files& TheFiles() {
     return files;
 }
 
-// Runs P_STEP from inside the event loop and returns its milliseconds; P_GAPMS receives the
-// longest time between two turns of the loop while it ran. P_UNTIL, when given, keeps the loop
-// running after the step until it holds.
-double Measure(const std::function<void()>& P_STEP, double& P_GAPMS,
-               const std::function<bool()>& P_UNTIL = {}) {
+// CPU time the calling thread has used, in milliseconds.
+double dThreadCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// A step's milliseconds and the longest pause of the event loop while it ran: in time, and in
+// CPU time of the window's thread (what the pause cost the thread itself, without the time
+// other programs on a busy machine kept it waiting).
+struct StepTimes {
+    double dMs = 0;
+    double dGapMs = 0;
+    double dGapCpuMs = 0;
+};
+
+// Runs P_STEP from inside the event loop. P_UNTIL, when given, keeps the loop running after the
+// step until it holds.
+StepTimes Measure(const std::function<void()>& P_STEP, const std::function<bool()>& P_UNTIL = {}) {
     QElapsedTimer clock;
     QElapsedTimer sinceTurn;
-    double dGap = 0;
+    double dCpuAtTurn = 0;
+    StepTimes t;
+    const auto turn = [&] {
+        t.dGapMs = std::max(t.dGapMs, sinceTurn.nsecsElapsed() / 1e6);
+        const double dCpu = dThreadCpuMs();
+        t.dGapCpuMs = std::max(t.dGapCpuMs, dCpu - dCpuAtTurn);
+        dCpuAtTurn = dCpu;
+        sinceTurn.start();
+    };
     QTimer ticker;
     ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        dGap = std::max(dGap, sinceTurn.nsecsElapsed() / 1e6);
-        sinceTurn.start();
-    });
+    QObject::connect(&ticker, &QTimer::timeout, turn);
     QEventLoop loop;
-    double dMs = 0;
     QTimer::singleShot(0, [&] {
         sinceTurn.start();
+        dCpuAtTurn = dThreadCpuMs();
         clock.start();
         P_STEP();
-        dMs = clock.nsecsElapsed() / 1e6;
+        t.dMs = clock.nsecsElapsed() / 1e6;
         if (!P_UNTIL) {
             loop.quit();
         }
@@ -102,8 +123,8 @@ double Measure(const std::function<void()>& P_STEP, double& P_GAPMS,
     if (P_UNTIL) {
         QObject::connect(&poll, &QTimer::timeout, [&] {
             // Styling a whole large document may take minutes: 20 s tell enough.
-            if (dMs > 0 && (P_UNTIL() || clock.elapsed() > 20'000)) {
-                dMs = clock.nsecsElapsed() / 1e6;
+            if (t.dMs > 0 && (P_UNTIL() || clock.elapsed() > 20'000)) {
+                t.dMs = clock.nsecsElapsed() / 1e6;
                 loop.quit();
             }
         });
@@ -112,9 +133,8 @@ double Measure(const std::function<void()>& P_STEP, double& P_GAPMS,
     ticker.start();
     loop.exec();
     ticker.stop();
-    dGap = std::max(dGap, sinceTurn.nsecsElapsed() / 1e6);
-    P_GAPMS = dGap;
-    return dMs;
+    turn();
+    return t;
 }
 
 // Milliseconds from P_CLOCK's start to the first paint of an editor showing text.
@@ -146,8 +166,7 @@ private:
 // and to the end of the command, and the longest pause of the event loop.
 struct OpenTimes {
     double dFirstMs = 0;
-    double dOpenMs = 0;
-    double dGapMs = 0;
+    StepTimes open;
 };
 
 OpenTimes Open(TfrmEditor& P_FRM, const std::string& P_SAPATH) {
@@ -159,12 +178,12 @@ OpenTimes Open(TfrmEditor& P_FRM, const std::string& P_SAPATH) {
     QElapsedTimer clock;
     clock.start();
     FirstText first(clock);
-    t.dOpenMs = Measure(
+    t.open = Measure(
         [&] {
             clock.start();
             P_FRM.Editor_Open();
         },
-        t.dGapMs, [&] { return first.dMs >= 0; });
+        [&] { return first.dMs >= 0; });
     t.dFirstMs = first.dMs;
     DialogHooks().fileDialog = nullptr;
     return t;
@@ -176,8 +195,7 @@ std::unique_ptr<TfrmEditor> ShownWindow() {
         EditorOptions->HighlightLimitMB = std::atoi(saLimit);
     }
     frm->ShowMain();
-    double dGap = 0;
-    Measure([] {}, dGap);
+    Measure([] {});
     return frm;
 }
 
@@ -197,42 +215,35 @@ void BM_Window200MB(benchmark::State& state) {
 
         auto frm = ShownWindow();
         const OpenTimes tBig = Open(*frm, files.saBig);
-        double dStyleGap = 0;
-        const double dStyle = Measure([] {}, dStyleGap, [&] { return bStyledOrPlain(*frm->SE); });
-
-        double dSaveGap = 0;
-        const double dSave = Measure([&] { frm->bEditor_FileSave(); }, dSaveGap);
+        const StepTimes style = Measure([] {}, [&] { return bStyledOrPlain(*frm->SE); });
+        const double dStyledPct = 100.0 *
+                                  frm->SE->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) /
+                                  std::max<int64_t>(frm->SE->GetTextLen(), 1);
+        const StepTimes save = Measure([&] { frm->bEditor_FileSave(); });
         frm->SE->ReplaceRange(1, 1, "x");
         frm->SE->ReplaceRange(1, 2, "");
-        double dEditedGap = 0;
-        const double dEdited = Measure([&] { frm->bEditor_FileSave(); }, dEditedGap);
+        const StepTimes edited = Measure([&] { frm->bEditor_FileSave(); });
+        const StepTimes lang = Measure([&] {
+            frm->QazVare->saFileName = files.saDir + "/big.pas";
+            frm->ApplyOptions();
+        });
 
-        double dLangGap = 0;
-        const double dLang = Measure(
-            [&] {
-                frm->QazVare->saFileName = files.saDir + "/big.pas";
-                frm->ApplyOptions();
-            },
-            dLangGap);
-
+        const auto report = [&](const std::string& P_SANAME, const StepTimes& P_T) {
+            state.counters[P_SANAME + "_ms"] = P_T.dMs;
+            state.counters[P_SANAME + "_gap_ms"] = P_T.dGapMs;
+            state.counters[P_SANAME + "_gap_cpu_ms"] = P_T.dGapCpuMs;
+        };
         state.counters["small_first_ms"] = tSmall.dFirstMs;
         state.counters["first_ms"] = tBig.dFirstMs;
         state.counters["first_ratio"] = tBig.dFirstMs / tSmall.dFirstMs;
-        state.counters["open_ms"] = tBig.dOpenMs;
-        state.counters["open_gap_ms"] = tBig.dGapMs;
-        state.counters["style_ms"] = dStyle;
-        state.counters["style_gap_ms"] = dStyleGap;
-        state.counters["styled_pct"] = 100.0 *
-                                       frm->SE->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) /
-                                       std::max<int64_t>(frm->SE->GetTextLen(), 1);
-        state.counters["save_ms"] = dSave;
-        state.counters["save_gap_ms"] = dSaveGap;
-        state.counters["save_edited_ms"] = dEdited;
-        state.counters["save_edited_gap_ms"] = dEditedGap;
-        state.counters["edited_ratio"] = dEdited / dSave;
-        state.counters["lang_ms"] = dLang;
-        state.counters["lang_gap_ms"] = dLangGap;
-        state.counters["lang_ratio"] = dLang / tBig.dOpenMs;
+        report("open", tBig.open);
+        report("style", style);
+        state.counters["styled_pct"] = dStyledPct;
+        report("save", save);
+        report("save_edited", edited);
+        state.counters["edited_ratio"] = edited.dMs / save.dMs;
+        report("lang", lang);
+        state.counters["lang_ratio"] = lang.dMs / tBig.open.dMs;
         frm.reset();
     }
 }

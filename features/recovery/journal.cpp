@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -24,14 +23,6 @@ bool bWriteAt(int P_IFD, std::string_view P_SA, uint64_t P_U8AT) {
         P_U8AT += static_cast<uint64_t>(n);
     }
     return true;
-}
-
-// Closing the last descriptor of a replaced or removed journal frees its file, which for a
-// large document takes longer than the window may wait (100 ms for 200 MB): it is done aside.
-void CloseAside(UniqueFd P_FD) {
-    if (P_FD.bValid()) {
-        std::thread([fd = P_FD.Release()] { close(fd); }).detach();
-    }
 }
 
 } // namespace

@@ -13,15 +13,15 @@ using B = QsciScintillaBase;
 
 // --- Held input ------------------------------------------------------------------------------
 
-TLoadInputHold::TLoadInputHold() {
+TInputHold::TInputHold(bool P_BESCAPECANCELS) : PVT_bEscapeCancels(P_BESCAPECANCELS) {
     qApp->installEventFilter(this);
 }
 
-TLoadInputHold::~TLoadInputHold() {
+TInputHold::~TInputHold() {
     qApp->removeEventFilter(this);
 }
 
-bool TLoadInputHold::eventFilter(QObject* /*P_OBJ*/, QEvent* P_EV) {
+bool TInputHold::eventFilter(QObject* /*P_OBJ*/, QEvent* P_EV) {
     switch (P_EV->type()) {
     case QEvent::ShortcutOverride:
         // Accepted, so the key comes as a key press (held below) rather than as a shortcut.
@@ -30,7 +30,7 @@ bool TLoadInputHold::eventFilter(QObject* /*P_OBJ*/, QEvent* P_EV) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto* ev = static_cast<QKeyEvent*>(P_EV);
-        if (ev->key() == Qt::Key_Escape) {
+        if (PVT_bEscapeCancels && ev->key() == Qt::Key_Escape) {
             PVT_bCancelled = PVT_bCancelled || P_EV->type() == QEvent::KeyPress;
         } else {
             PVT_held.emplace_back(ev->clone());
@@ -52,7 +52,7 @@ bool TLoadInputHold::eventFilter(QObject* /*P_OBJ*/, QEvent* P_EV) {
     }
 }
 
-void TLoadInputHold::Deliver() {
+void TInputHold::Deliver() {
     qApp->removeEventFilter(this);
     QWidget* focus = QApplication::focusWidget();
     if (PVT_bCancelled || focus == nullptr) {
@@ -67,11 +67,11 @@ void TLoadInputHold::Deliver() {
 
 // --- The second thread -----------------------------------------------------------------------
 
-TDocumentLoad::TDocumentLoad(QsciScintillaBase& P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
-                             TFileReader& P_FILE, std::string P_SAFIRST, size_t P_UCHUNK)
-    : PVT_saFirst(std::move(P_SAFIRST)) {
-    PVT_thread = std::thread(&TDocumentLoad::PVT_Run, this, &P_EDITOR, P_IOPTIONS, P_I8ALLOCATE,
-                             &P_FILE, P_UCHUNK);
+TDocumentLoad::TDocumentLoad(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader& P_FILE,
+                             std::string P_SAFIRST, size_t P_UCHUNK)
+    : PVT_maker(std::make_unique<QsciScintillaBase>()), PVT_saFirst(std::move(P_SAFIRST)) {
+    PVT_thread =
+        std::thread(&TDocumentLoad::PVT_Run, this, P_IOPTIONS, P_I8ALLOCATE, &P_FILE, P_UCHUNK);
 }
 
 TDocumentLoad::~TDocumentLoad() {
@@ -93,13 +93,14 @@ void* TDocumentLoad::TakeDocument() {
     return doc;
 }
 
-void TDocumentLoad::PVT_Run(QsciScintillaBase* P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
-                            TFileReader* P_FILE, size_t P_UCHUNK) {
-    // Making a loader only creates a document that no view shows, so it may run here; its
-    // buffers are allocated and their pages touched on this thread, not the window's.
+void TDocumentLoad::PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P_FILE,
+                            size_t P_UCHUNK) {
+    // Making a loader creates a document that no view shows and touches nothing of a control
+    // that the window uses, so it may run here; its buffers are allocated and their pages
+    // touched on this thread, not the window's.
     auto* loader = reinterpret_cast<ILoader*>(
-        P_EDITOR->SendScintilla(B::SCI_CREATELOADER, static_cast<unsigned long>(P_I8ALLOCATE),
-                                static_cast<long>(P_IOPTIONS)));
+        PVT_maker->SendScintilla(B::SCI_CREATELOADER, static_cast<unsigned long>(P_I8ALLOCATE),
+                                 static_cast<long>(P_IOPTIONS)));
     int iErr = loader == nullptr ? ENOMEM : 0;
     const auto add = [&](std::string_view P_SA) {
         AddLineBreakCounts(PVT_counts, CountLineBreaks(P_SA));

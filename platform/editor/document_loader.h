@@ -19,13 +19,13 @@ class QsciScintillaBase;
 class TFileReader;
 
 // While it lives, keys typed anywhere in the program wait, to be delivered in order to the
-// widget with the keyboard focus by Deliver; Escape cancels instead. Mouse clicks and requests
-// to close a window are dropped (the wheel still scrolls), so no command starts in the middle
-// of a load.
-class TLoadInputHold : public QObject {
+// widget with the keyboard focus by Deliver; with P_BESCAPECANCELS, Escape cancels instead.
+// Mouse clicks and requests to close a window are dropped (the wheel still scrolls), so no
+// command starts in the middle of a load or save.
+class TInputHold : public QObject {
 public:
-    TLoadInputHold();
-    ~TLoadInputHold() override;
+    explicit TInputHold(bool P_BESCAPECANCELS);
+    ~TInputHold() override;
     bool bCancelled() const { return PVT_bCancelled; }
     // Posts the held keys to the focus widget (none after a cancel).
     void Deliver();
@@ -35,16 +35,17 @@ protected:
 
 private:
     std::vector<std::unique_ptr<QKeyEvent>> PVT_held;
+    bool PVT_bEscapeCancels;
     bool PVT_bCancelled = false;
 };
 
-// Reads the rest of P_FILE on a second thread into a new document made by P_EDITOR, after the
-// bytes P_SAFIRST already read from it. The document has room for P_I8ALLOCATE bytes, allocated
-// on that thread too, and the document options P_IOPTIONS (SC_DOCUMENTOPTION_*).
+// Reads the rest of P_FILE on a second thread into a new document of the editor control, after
+// the bytes P_SAFIRST already read from it. The document has room for P_I8ALLOCATE bytes,
+// allocated on that thread too, and the document options P_IOPTIONS (SC_DOCUMENTOPTION_*).
 class TDocumentLoad {
 public:
-    TDocumentLoad(QsciScintillaBase& P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
-                  TFileReader& P_FILE, std::string P_SAFIRST, size_t P_UCHUNK);
+    TDocumentLoad(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader& P_FILE, std::string P_SAFIRST,
+                  size_t P_UCHUNK);
     // Stops an unfinished load and frees its document.
     ~TDocumentLoad();
     TDocumentLoad(const TDocumentLoad&) = delete;
@@ -60,9 +61,12 @@ public:
     const TLineBreakCounts& Counts() const { return PVT_counts; }
 
 private:
-    void PVT_Run(QsciScintillaBase* P_EDITOR, int P_IOPTIONS, int64_t P_I8ALLOCATE,
-                 TFileReader* P_FILE, size_t P_UCHUNK);
+    void PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P_FILE, size_t P_UCHUNK);
 
+    // The control that makes the document: one of its own, never shown. Making a loader also
+    // resets the maker's record of which lines are shown, which for an editor on screen would
+    // hide all but its first line (and race with its painting).
+    std::unique_ptr<QsciScintillaBase> PVT_maker;
     std::string PVT_saFirst;
     std::atomic<bool> PVT_bStop{false};
     std::atomic<bool> PVT_bDone{false};

@@ -83,6 +83,10 @@ bool TJournalRecorder::bCompact() {
 }
 
 void TJournalRecorder::PVT_OnSliceTimer() {
+    if (PVT_bSnapshotHeld) {
+        PVT_SliceTimer.stop();
+        return;
+    }
     // The slice is read from the text as it is: every edit in it must be recorded first.
     PVT_ReportEdits();
     if (VareEditor* se = PVT_Current()) {
@@ -106,6 +110,13 @@ void TJournalRecorder::Discard() {
 void TJournalRecorder::Adopt(TLeftJournal&& P_LEFT) {
     Discard();
     PVT_Journal.Adopt(std::move(P_LEFT));
+}
+
+void TJournalRecorder::HoldSnapshot(bool P_BHOLD) {
+    PVT_bSnapshotHeld = P_BHOLD;
+    if (!P_BHOLD && PVT_Journal.bWriting()) {
+        PVT_SliceTimer.start();
+    }
 }
 
 void TJournalRecorder::Flush() {

@@ -33,6 +33,9 @@ public:
     bool bCompact();
     // Writes what is recorded and any snapshot being written at once (tests, benchmarks).
     void Flush();
+    // While held (a save writes the document), a snapshot being written waits: the save has
+    // the disk to itself, and once it succeeds the journal goes anyway.
+    void HoldSnapshot(bool P_BHOLD);
     TJournal& Journal() { return PVT_Journal; }
 
 private:
@@ -48,4 +51,5 @@ private:
     QTimer PVT_FlushTimer; // a second after the first unwritten edit
     QTimer PVT_SliceTimer; // while a snapshot is being written
     bool PVT_bDiscarding = false;
+    bool PVT_bSnapshotHeld = false;
 };

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -169,9 +170,9 @@ QString VareAccessible::text(int startOffset, int endOffset) const {
     const int64_t i8End = PositionFromOffset(endOffset);
     if (i8End <= i8Start)
         return {};
-    const char* p = reinterpret_cast<const char*>(se->SendScintilla(
-        SB::SCI_GETRANGEPOINTER, static_cast<unsigned long>(i8Start), i8End - i8Start));
-    return QString::fromUtf8(p, static_cast<qsizetype>(i8End - i8Start));
+    std::string saBuf;
+    const std::string_view range = se->RangeView(i8Start, i8End, saBuf);
+    return QString::fromUtf8(range.data(), static_cast<qsizetype>(range.size()));
 }
 
 int VareAccessible::characterCount() const {

@@ -61,6 +61,10 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
     SendScintilla(SCI_SETMODEVENTMASK, gModEventMask);
+    // The control shows annotations unless told not to, and then showing another document
+    // sets the height of each of its lines: 50 ms and more for 4 million lines, all while the
+    // window waits. No editor here annotates.
+    SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<long>(ANNOTATION_HIDDEN));
     connect(
         this, &QsciScintillaBase::SCN_MODIFIED, this,
         [this](int pos, int type, const char*, int length) { PVT_OnModified(pos, type, length); });
@@ -102,6 +106,25 @@ std::pair<std::string_view, std::string_view> VareEditor::TextPieces() const {
             static_cast<size_t>(i8Count));
     };
     return {piece(0, i8Gap), piece(i8Gap, i8Len - i8Gap)};
+}
+
+std::string_view VareEditor::RangeView(int64_t P_I8FROM, int64_t P_I8TO,
+                                       std::string& P_SABUF) const {
+    const auto [head, tail] = TextPieces();
+    const auto from = static_cast<size_t>(std::clamp<int64_t>(P_I8FROM, 0, GetTextLen()));
+    const auto to = static_cast<size_t>(std::clamp<int64_t>(P_I8TO, 0, GetTextLen()));
+    if (to <= from) {
+        return {};
+    }
+    if (to <= head.size()) {
+        return head.substr(from, to - from);
+    }
+    if (from >= head.size()) {
+        return tail.substr(from - head.size(), to - from);
+    }
+    P_SABUF.clear();
+    TTextPieces{head, tail}.AppendTo(P_SABUF, static_cast<int64_t>(from), static_cast<int64_t>(to));
+    return P_SABUF;
 }
 
 void VareEditor::ReplaceRange(int64_t P_I8START, int64_t P_I8END, std::string_view P_SA) {
@@ -339,7 +362,7 @@ int VareEditor::PVT_iLoadInBackground(TFileReader& P_FILE, TLineBreakCounts& P_C
     const int64_t i8Size = P_FILE.i8Size();
     emit LargeLoadBegins();
     PVT_BeginLoad(i8Size, gFirstScreenBytes);
-    TLoadInputHold hold;
+    TInputHold hold(true);
     // The beginning of the file on screen at once, while the whole file fills a new document
     // on the second thread.
     std::string_view first;
@@ -348,7 +371,7 @@ int VareEditor::PVT_iLoadInBackground(TFileReader& P_FILE, TLineBreakCounts& P_C
         return iErr;
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(first.size()), first.data());
     emit LoadProgress(static_cast<int64_t>(first.size()), i8Size);
-    TDocumentLoad load(*this, static_cast<int>(SendScintilla(SCI_GETDOCUMENTOPTIONS)),
+    TDocumentLoad load(static_cast<int>(SendScintilla(SCI_GETDOCUMENTOPTIONS)),
                        i8WithTypingRoom(i8Size), P_FILE, std::string(first), gLoadChunkBytes);
     QEventLoop wait;
     QTimer tick;
@@ -404,11 +427,9 @@ bool VareEditor::SelAvail() const {
 }
 
 std::string VareEditor::PVT_Range(int64_t P_I8START, int64_t P_I8END) const {
-    if (P_I8END <= P_I8START)
-        return {};
-    const char* p = reinterpret_cast<const char*>(SendScintilla(
-        SCI_GETRANGEPOINTER, static_cast<unsigned long>(P_I8START), P_I8END - P_I8START));
-    return std::string(p, static_cast<size_t>(P_I8END - P_I8START));
+    std::string sa;
+    const std::string_view range = RangeView(P_I8START, P_I8END, sa);
+    return range.data() == sa.data() ? sa : std::string(range);
 }
 
 std::string VareEditor::SelText() const {

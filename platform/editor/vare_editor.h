@@ -49,6 +49,10 @@ public:
     // Reading them moves nothing, so it costs nothing whatever the document's size. Valid
     // until the next edit.
     std::pair<std::string_view, std::string_view> TextPieces() const;
+    // The bytes from 0-based P_I8FROM up to P_I8TO where they lie, or copied into P_SABUF when
+    // they straddle the gap: reading never moves the gap, so it never moves text that a save
+    // may be writing on another thread. Valid until the next edit (or change of P_SABUF).
+    std::string_view RangeView(int64_t P_I8FROM, int64_t P_I8TO, std::string& P_SABUF) const;
     // Replaces the bytes from 1-based P_I8START up to P_I8END by P_SA (raises Change; one undo
     // step unless inside an undo block). The selection is left to the caller.
     void ReplaceRange(int64_t P_I8START, int64_t P_I8END, std::string_view P_SA);

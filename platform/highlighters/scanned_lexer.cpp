@@ -1,5 +1,7 @@
 #include "platform/highlighters/scanned_lexer.h"
 
+#include "platform/editor/vare_editor.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <string_view>
 
@@ -28,8 +30,14 @@ void TScannedLexer::styleText(int start, int end) {
     const long len = end - start;
     // One byte more than asked tells whether a CR at the end is followed by an LF.
     const long fetch = end < docLen ? len + 1 : len;
-    const auto* text = reinterpret_cast<const char*>(
-        ed->SendScintilla(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), fetch));
+    const char* text = nullptr;
+    if (const auto* se = qobject_cast<const VareEditor*>(ed)) {
+        // Read without moving the buffer's gap: a save may be writing the text meanwhile.
+        text = se->RangeView(start, start + fetch, PVT_textBuf).data();
+    } else {
+        text = reinterpret_cast<const char*>(
+            ed->SendScintilla(B::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), fetch));
+    }
     if (text == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <Qsci/qscilexercustom.h>
 #include <span>
+#include <string>
 
 class TScannedLexer : public QsciLexerCustom, public VareHighlighter {
     Q_OBJECT
@@ -31,5 +32,6 @@ protected:
 private:
     std::span<const TStyleName> PVT_styles;
     std::vector<uint8_t> PVT_styleBuf;
+    std::string PVT_textBuf; // a range that straddles the buffer's gap, copied
     std::vector<int> PVT_lineStates;
 };

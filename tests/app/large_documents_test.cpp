@@ -9,8 +9,11 @@
 #include "tests/support/files.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWheelEvent>
 #include <Qsci/qsciscintillabase.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,6 +81,14 @@ protected:
         }
     }
 
+    // One notch of the mouse wheel, down, over P_SE's text.
+    static void WheelDown(VareEditor& P_SE) {
+        const QPointF pt(20, 20);
+        QWheelEvent ev(pt, P_SE.viewport()->mapToGlobal(pt), QPoint(), QPoint(0, -120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(P_SE.viewport(), &ev);
+    }
+
     QLabel* Note() const { return frm.findChild<QLabel*>("lblHighlightOff"); }
 
     // The style of each byte of P_SE's first P_ILEN bytes after the editor has styled them.
@@ -128,6 +139,54 @@ TEST_F(LargeDocuments, KeysTypedDuringTheLoadLandAtTheCaretAfterIt) {
     }
 }
 
+TEST_F(LargeDocuments, TheFirstScreenScrollsUntilTheRestIsLoaded) {
+    const std::string big = scratch.Write("big.cpp", BigCText());
+    script.FileAnswers.push_back(big);
+    long iTopLine = -1;
+    std::vector<QMetaObject::Connection> watched;
+    for (VareEditor* se : frm.LanguageEditors) {
+        // Reported once the rest is read, before it replaces what is shown.
+        watched.push_back(QObject::connect(
+            se, &VareEditor::LoadProgress, [&, se](int64_t P_DONE, int64_t P_TOTAL) {
+                if (P_DONE < P_TOTAL || iTopLine >= 0) {
+                    return;
+                }
+                WheelDown(*se);
+                iTopLine = se->SendScintilla(B::SCI_GETFIRSTVISIBLELINE);
+            }));
+    }
+    ShowActive(frm);
+    frm.Editor_Open();
+    for (const auto& c : watched) {
+        QObject::disconnect(c);
+    }
+    EXPECT_GT(iTopLine, 0);
+}
+
+TEST_F(LargeDocuments, WhatFollowsTheScreenIsStyledInTheBackground) {
+    EditorOptions->HighlightLimitMB = 0;
+    std::string text;
+    for (int i = 0; i < 6000; ++i) {
+        text += "int f" + std::to_string(i) + "(void) { return " + std::to_string(i) + "; }\n";
+    }
+    Open(scratch.Write("many.cpp", text));
+    const long iLen = frm.SE->SendScintilla(B::SCI_GETLENGTH);
+    QElapsedTimer clock;
+    clock.start();
+    while (frm.SE->SendScintilla(B::SCI_GETENDSTYLED) < iLen && clock.elapsed() < 60'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(frm.SE->SendScintilla(B::SCI_GETENDSTYLED), iLen);
+    // The last line's keyword has the style of the first line's, which is not the default.
+    const auto styleAt = [&](size_t P_U) {
+        return frm.SE->SendScintilla(B::SCI_GETSTYLEAT, static_cast<unsigned long>(P_U));
+    };
+    const size_t uLastLine = text.rfind("int f");
+    EXPECT_NE(styleAt(0), styleAt(3));
+    EXPECT_EQ(styleAt(uLastLine), styleAt(0));
+    EXPECT_EQ(styleAt(uLastLine + 3), styleAt(3));
+}
+
 struct LimitCase {
     const char* name;
     int32_t iLimitMB;
@@ -175,6 +234,25 @@ TEST_F(LargeDocuments, PlainDocumentSavesByteForByteBeforeAndAfterAnEditAtLineOn
     PressKey(frm, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(frm.QazVare->FileChanged());
     EXPECT_TRUE(saReadRaw(path) == "x" + text);
+}
+
+TEST_F(LargeDocuments, KeysAndACloseRequestDuringASaveWaitForTheWrittenFile) {
+    const std::string text = BigCText();
+    const std::string path = scratch.Write("big.cpp", text);
+    Open(path);
+    TypeText(frm, "x");
+    // Pending when the save begins: they reach the window while it paints during the write.
+    PostKeys({{Qt::Key_A, "a"}, {Qt::Key_B, "b"}});
+    QCoreApplication::postEvent(&frm, new QCloseEvent);
+    ASSERT_TRUE(frm.bEditor_FileSave());
+    // The file holds the document as it was when saved; the keys come after it, in order.
+    EXPECT_TRUE(saReadRaw(path) == "x" + text);
+    QApplication::processEvents();
+    EXPECT_TRUE(frm.SE->Text() == "xab" + text) << frm.SE->Text().substr(0, 40);
+    EXPECT_TRUE(frm.QazVare->FileChanged());
+    // The close request was refused, not asked about.
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_TRUE(script.Seen.empty());
 }
 
 TEST_F(LargeDocuments, SaveAsUnderAnotherLanguageMovesTheDocumentWithItsHistory) {

@@ -130,16 +130,17 @@ TEST_F(Save, RelativeNameSavesInTheCurrentFolder) {
 }
 
 // Data given as runs of bytes (a document on either side of its buffer's gap) is written in
-// order by every way a save writes, calling back between the slices of a large write.
+// order by every way a save writes, also in slices handed to the disk one by one.
 struct RunsCase {
     const char* name;
     bool bHardLinked; // rewritten in place
     bool bAppend;
+    bool bWriteBack; // 9 MB in slices of 1 MB
 };
 
 class SaveRuns : public Save, public ::testing::WithParamInterface<RunsCase> {};
 
-TEST_P(SaveRuns, RunsAreWrittenInOrderWithProgressBetweenSlices) {
+TEST_P(SaveRuns, RunsAreWrittenInOrder) {
     const std::string saPath = PVT_Dir / "doc.txt";
     WriteRaw(saPath, "old\n");
     if (GetParam().bHardLinked) {
@@ -151,21 +152,21 @@ TEST_P(SaveRuns, RunsAreWrittenInOrderWithProgressBetweenSlices) {
     }
     const std::string tail = "tail\r\n";
     const std::string_view runs[] = {head, {}, tail};
-    int iCalls = 0;
-    ASSERT_TRUE(
-        bSaveFile(saPath, TWriteData{runs, [&] { ++iCalls; }}, 0, 1, PVT_u2, GetParam().bAppend));
+    ASSERT_TRUE(bSaveFile(saPath, TWriteData{runs, GetParam().bWriteBack}, 0, 1, PVT_u2,
+                          GetParam().bAppend));
     const std::string saExpected = (GetParam().bAppend ? "old\n" : "") + head + tail;
     EXPECT_TRUE(saReadRaw(saPath) == saExpected);
-    EXPECT_GE(iCalls, 9); // 9 MB in slices of 1 MB
     if (GetParam().bHardLinked) {
         EXPECT_TRUE(saReadRaw(PVT_Dir / "second-name.txt") == saExpected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveRuns,
-                         ::testing::Values(RunsCase{"Replaced", false, false},
-                                           RunsCase{"InPlace", true, false},
-                                           RunsCase{"Appended", false, true}),
+                         ::testing::Values(RunsCase{"Replaced", false, false, false},
+                                           RunsCase{"ReplacedInSlices", false, false, true},
+                                           RunsCase{"InPlace", true, false, false},
+                                           RunsCase{"InPlaceInSlices", true, false, true},
+                                           RunsCase{"Appended", false, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TSFileIO, OnlyTheFirstInitCounts) {

@@ -2,6 +2,7 @@
 #include "platform/editor/vare_editor.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +31,41 @@ TEST_F(TextViewFixture, ViewHoldsTheBytesWhileTheBufferGapIsInTheMiddle) {
     se->SelText("\n");
     EXPECT_TRUE(se->TextView() == sa.substr(0, 19999) + "\n" + sa.substr(19999));
     EXPECT_TRUE(se->TextView() == se->Text());
+}
+
+// Reading a range never moves the buffer's gap (a save may be writing the runs on either side
+// of it meanwhile): before it, after it, across it, and clamped at the ends.
+TEST_F(TextViewFixture, RangesAreReadWithoutMovingTheGap) {
+    const std::string sa = "first\r\nse\0cond\n\xff\xfe third\r"s + std::string(70000, 'x');
+    se->SetText(sa);
+    se->SelStart(20);
+    se->SelText("INS");
+    const std::string saText = se->Text();
+    const long iGap = se->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION);
+    ASSERT_GT(iGap, 10);
+    const struct {
+        int64_t i8From, i8To;
+    } ranges[] = {{0, 5},
+                  {2, iGap},
+                  {iGap, iGap + 100},
+                  {5, iGap + 9},
+                  {iGap - 1, iGap + 1},
+                  {-3, 4},
+                  {60000, 1 << 30},
+                  {9, 9}};
+    for (const auto& r : ranges) {
+        std::string saBuf;
+        const int64_t from = std::clamp<int64_t>(r.i8From, 0, saText.size());
+        const int64_t to = std::clamp<int64_t>(r.i8To, from, saText.size());
+        EXPECT_TRUE(se->RangeView(r.i8From, r.i8To, saBuf) == saText.substr(from, to - from))
+            << r.i8From << ".." << r.i8To;
+    }
+    // The selection's text and a line's text, both across the gap, are read the same way.
+    se->SelStart(3);
+    se->SelEnd(iGap + 6);
+    EXPECT_EQ(se->SelText(), saText.substr(2, iGap + 3));
+    EXPECT_EQ(se->Line(2), "\xff\xfe tINShird"s);
+    EXPECT_EQ(se->SendScintilla(QsciScintillaBase::SCI_GETGAPPOSITION), iGap);
 }
 
 TEST_F(TextViewFixture, ViewOfAnEmptyDocumentIsEmpty) {
