@@ -19,7 +19,7 @@ constexpr int kShowMs = 15;
 // The new document's room. Each time the control grows a document it copies it whole into new
 // memory, by a sixth to a third of its size, which for 100 MB of text took twice as long as
 // copying the text in; this room takes a 100 MB output without growing.
-constexpr unsigned long kRoom = 128UL << 20;
+constexpr int64_t kRoom = int64_t{128} << 20;
 
 } // namespace
 
@@ -49,10 +49,8 @@ void TBackgroundAppend::Add(std::string_view P_SA) {
                 return;
             }
         }
-        // Making a loader only creates a document that no view shows, so it may run here, and
-        // its buffers are allocated and touched here too.
-        PVT_loader = reinterpret_cast<ILoader*>(
-            PVT_editor.SendScintilla(B::SCI_CREATELOADER, kRoom, static_cast<long>(PVT_iOptions)));
+        // The new document's buffers are allocated and touched here, not on the window thread.
+        PVT_loader = PVT_maker.Make(kRoom, PVT_iOptions);
         PVT_bFailed = PVT_loader == nullptr;
         // The head grows no more, so the window thread may read it meanwhile.
         P_SA = PVT_saHead;

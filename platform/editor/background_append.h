@@ -6,13 +6,14 @@
 // document of the control (copying the text and counting its lines there), which the editor
 // takes in one step at the end: the window thread's work is then the same whatever the size.
 
+#include "platform/editor/control_loader.h"
+
 #include <QTimer>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 
-class ILoader;
 class VareEditor;
 
 class TBackgroundAppend {
@@ -42,6 +43,7 @@ private:
     // megabytes; it no longer grows once the new document takes the text. Guarded.
     std::string PVT_saHead;
     size_t PVT_shown = 0; // of PVT_saHead, the bytes the editor holds (window thread)
+    TLoaderMaker PVT_maker;
     // The adding thread's: the new document, or whether making it failed.
     ILoader* PVT_loader = nullptr;
     bool PVT_bFailed = false;

@@ -8,6 +8,10 @@
 // call of the pure function.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class QsciScintillaBase;
 
 class ILoader {
 public:
@@ -19,4 +23,22 @@ public:
 
 protected:
     ~ILoader() = default;
+};
+
+// Makes loaders through a control of its own that no window shows: making a loader resets the
+// making control's record of its visible lines, which for an editor on screen would hide all
+// but its first line and, from another thread, race its painting. Constructed on the window thread;
+// Make may then run on any one thread.
+class TLoaderMaker {
+public:
+    TLoaderMaker();
+    ~TLoaderMaker();
+    TLoaderMaker(const TLoaderMaker&) = delete;
+    TLoaderMaker& operator=(const TLoaderMaker&) = delete;
+    // A loader of a new document with room for P_I8ROOM bytes and the document options
+    // P_IOPTIONS; nullptr when the memory cannot be had.
+    ILoader* Make(int64_t P_I8ROOM, int P_IOPTIONS) const;
+
+private:
+    std::unique_ptr<QsciScintillaBase> PVT_control;
 };

@@ -9,8 +9,6 @@
 #include <Qsci/qsciscintillabase.h>
 #include <cerrno>
 
-using B = QsciScintillaBase;
-
 // --- Held input ------------------------------------------------------------------------------
 
 TInputHold::TInputHold(bool P_BESCAPECANCELS) : PVT_bEscapeCancels(P_BESCAPECANCELS) {
@@ -69,7 +67,7 @@ void TInputHold::Deliver() {
 
 TDocumentLoad::TDocumentLoad(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader& P_FILE,
                              std::string P_SAFIRST, size_t P_UCHUNK)
-    : PVT_maker(std::make_unique<QsciScintillaBase>()), PVT_saFirst(std::move(P_SAFIRST)) {
+    : PVT_saFirst(std::move(P_SAFIRST)) {
     PVT_thread =
         std::thread(&TDocumentLoad::PVT_Run, this, P_IOPTIONS, P_I8ALLOCATE, &P_FILE, P_UCHUNK);
 }
@@ -98,9 +96,7 @@ void TDocumentLoad::PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P
     // Making a loader creates a document that no view shows and touches nothing of a control
     // that the window uses, so it may run here; its buffers are allocated and their pages
     // touched on this thread, not the window's.
-    auto* loader = reinterpret_cast<ILoader*>(
-        PVT_maker->SendScintilla(B::SCI_CREATELOADER, static_cast<unsigned long>(P_I8ALLOCATE),
-                                 static_cast<long>(P_IOPTIONS)));
+    ILoader* loader = PVT_maker.Make(P_I8ALLOCATE, P_IOPTIONS);
     int iErr = loader == nullptr ? ENOMEM : 0;
     const auto add = [&](std::string_view P_SA) {
         AddLineBreakCounts(PVT_counts, CountLineBreaks(P_SA));

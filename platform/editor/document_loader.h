@@ -3,6 +3,7 @@
 // Loading a large file without freezing the window: a second thread fills a new document of
 // the editor control while the window paints, and the user's input is held until it is done.
 
+#include "platform/editor/control_loader.h"
 #include "platform/editor/line_breaks.h"
 
 #include <QObject>
@@ -15,7 +16,6 @@
 
 class QEvent;
 class QKeyEvent;
-class QsciScintillaBase;
 class TFileReader;
 
 // While it lives, keys typed anywhere in the program wait, to be delivered in order to the
@@ -63,10 +63,7 @@ public:
 private:
     void PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P_FILE, size_t P_UCHUNK);
 
-    // The control that makes the document: one of its own, never shown. Making a loader also
-    // resets the maker's record of which lines are shown, which for an editor on screen would
-    // hide all but its first line (and race with its painting).
-    std::unique_ptr<QsciScintillaBase> PVT_maker;
+    TLoaderMaker PVT_maker;
     std::string PVT_saFirst;
     std::atomic<bool> PVT_bStop{false};
     std::atomic<bool> PVT_bDone{false};

@@ -99,22 +99,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BackgroundAppendTest,
 // While a large text comes, the window thread shows its beginning, and only that.
 TEST(BackgroundAppend, TheEditorShowsTheBeginningWhileTheTextComes) {
     VareEditor se;
+    se.resize(300, 60); // a few lines on screen, the rest to scroll to
     se.UseUnstyledDocument();
     const std::vector<std::string> pieces = Pieces(12'000'000);
     const std::string saAll = saJoined(pieces);
     TBackgroundAppend append(se);
+    // Some text comes and is shown, then the rest, which needs a document of its own.
+    size_t first = 0;
+    for (size_t i8Added = 0; i8Added < (2 << 20); i8Added += pieces[first++].size()) {
+        append.Add(pieces[first]);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return se.GetTextLen() >= (1 << 20); }, 10000));
     std::thread adder([&] {
-        for (const std::string& saPiece : pieces) {
-            append.Add(saPiece);
+        for (size_t i = first; i < pieces.size(); ++i) {
+            append.Add(pieces[i]);
         }
     });
     adder.join();
-    // Everything has been added; the editor takes the first megabyte turn by turn.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return se.GetTextLen() >= (1 << 20); }, 10000));
     QTest::qWait(100);
     const int64_t i8Shown = se.GetTextLen();
     EXPECT_LT(i8Shown, 2 << 20);
     EXPECT_TRUE(se.Text() == saAll.substr(0, static_cast<size_t>(i8Shown)));
+    // The document of its own was made without touching the editor: every line it shows is
+    // still there to scroll to.
+    ASSERT_GT(se.LineCount(), 10);
+    EXPECT_NE(se.SendScintilla(B::SCI_GETLINEVISIBLE, 10UL), 0);
+    se.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 5UL);
+    EXPECT_EQ(se.SendScintilla(B::SCI_GETFIRSTVISIBLELINE), 5);
     append.Finish();
     EXPECT_TRUE(se.Text() == saAll);
 }
