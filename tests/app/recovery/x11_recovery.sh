@@ -61,4 +61,9 @@ for _ in $(seq 200); do
 done
 echo "FAIL: the file holds:"
 cat "$work/typed.cpp"
+# What the program showed and kept, to tell a lost key from an unanswered or wrong answer.
+echo; echo "windows:"
+xdotool search --name . 2>/dev/null | while read -r w; do xdotool getwindowname "$w"; done
+echo "journal files:"
+find "$work/state" -type f 2>/dev/null
 exit 1
