@@ -6,6 +6,7 @@
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
 #include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 #include "tests/support/files.h"
 
 #include <QApplication>
@@ -36,16 +37,11 @@ std::string BigCText() {
     return sa;
 }
 
-class LargeDocuments : public ::testing::Test {
+class LargeDocuments : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     // Opens P_SAPATH through File/Open in the active window; P_DURING runs once the load shows
     // its first progress.
     void Open(const std::string& P_SAPATH, const std::function<void()>& P_DURING = {}) {
-        script.FileAnswers.push_back(P_SAPATH);
         std::vector<QMetaObject::Connection> watched;
         bool bRan = false;
         for (VareEditor* se : frm.LanguageEditors) {
@@ -62,7 +58,7 @@ protected:
                 }));
         }
         ShowActive(frm);
-        frm.Editor_Open();
+        WindowTest::Open(P_SAPATH);
         for (const auto& c : watched) {
             QObject::disconnect(c);
         }
@@ -141,7 +137,6 @@ TEST_F(LargeDocuments, KeysTypedDuringTheLoadLandAtTheCaretAfterIt) {
 
 TEST_F(LargeDocuments, TheFirstScreenScrollsUntilTheRestIsLoaded) {
     const std::string big = scratch.Write("big.cpp", BigCText());
-    script.FileAnswers.push_back(big);
     long iTopLine = -1;
     std::vector<QMetaObject::Connection> watched;
     for (VareEditor* se : frm.LanguageEditors) {
@@ -156,7 +151,7 @@ TEST_F(LargeDocuments, TheFirstScreenScrollsUntilTheRestIsLoaded) {
             }));
     }
     ShowActive(frm);
-    frm.Editor_Open();
+    WindowTest::Open(big);
     for (const auto& c : watched) {
         QObject::disconnect(c);
     }

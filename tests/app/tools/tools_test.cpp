@@ -7,6 +7,7 @@
 #include "platform/editor/vare_editor.h"
 #include "settings/lang_options.h"
 #include "tests/support/app/app_support.h"
+#include "tests/support/app/window_fixture.h"
 #include "tests/support/files.h"
 
 #include <QAction>
@@ -39,16 +40,11 @@ bool bExists(const std::string& P_SAPATH) {
     return std::filesystem::exists(P_SAPATH);
 }
 
-class Tools : public ::testing::Test {
+class Tools : public WindowTest {
 protected:
-    Scratch scratch;
-    DialogScript script;
-    TfrmEditor frm;
-
     // Opens P_SAPATH through File/Open; the C editor's language has tool settings.
     void Open(const std::string& P_SAPATH) {
-        script.FileAnswers.push_back(P_SAPATH);
-        frm.Editor_Open();
+        WindowTest::Open(P_SAPATH);
         ASSERT_EQ(frm.QazVare->saFileName, P_SAPATH);
         ASSERT_NE(frm.QazVare->LangOptions, nullptr);
     }
