@@ -176,8 +176,12 @@ void VareEditor::Append(std::string_view P_SA) {
 
 void VareEditor::UseUnstyledDocument() {
     PVT_bNeverStyled = true;
-    PVT_SetDocumentKeepingState(reinterpret_cast<void*>(
-        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE})));
+    PVT_SetDocumentKeepingState(PVT_NewUnstyledDocument());
+}
+
+void* VareEditor::PVT_NewUnstyledDocument() {
+    return reinterpret_cast<void*>(
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}));
 }
 
 void VareEditor::ContinueInDocument(void* P_DOC) {
@@ -256,9 +260,7 @@ void VareEditor::PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE) {
     if (bPlain != bHighlightingOff() || P_I8ALLOCATE < P_I8SIZE) {
         // A document of the other kind; or, for a load filling another document, an empty one
         // now, so the old text's buffers are freed before the new ones are made.
-        PVT_SetDocument(bPlain ? reinterpret_cast<void*>(SendScintilla(
-                                     SCI_CREATEDOCUMENT, 0UL, long{SC_DOCUMENTOPTION_STYLES_NONE}))
-                               : nullptr);
+        PVT_SetDocument(bPlain ? PVT_NewUnstyledDocument() : nullptr);
     }
     // The window repaints between the chunks of a large load, and each repaint would let the
     // highlighter style the text loaded so far in the background: seconds for a large file,
@@ -658,10 +660,8 @@ void VareEditor::ReportEdits() {
     if (!OnEdit) {
         return;
     }
-    const auto [head, tail] = TextPieces();
-    std::string saInserted;
-    TTextPieces{head, tail}.AppendTo(saInserted, i8Pos, i8Pos + PVT_i8InsertLen);
-    OnEdit(i8Pos, 0, saInserted);
+    std::string saBuf;
+    OnEdit(i8Pos, 0, RangeView(i8Pos, i8Pos + PVT_i8InsertLen, saBuf));
 }
 
 void VareEditor::PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH) {

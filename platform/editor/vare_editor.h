@@ -235,6 +235,8 @@ private:
     void PVT_SetDocument(void* P_DOC);
     // PVT_SetDocument keeping also the settings that this control, unlike a new one, has.
     void PVT_SetDocumentKeepingState(void* P_DOC);
+    // A new document without style storage, one reference held by the caller.
+    void* PVT_NewUnstyledDocument();
     // Starts replacing the document by one of P_I8SIZE bytes, with room for P_I8ALLOCATE.
     void PVT_BeginLoad(int64_t P_I8SIZE, int64_t P_I8ALLOCATE);
     void PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DONE, int64_t P_I8SIZE);
