@@ -48,24 +48,13 @@ void VareEditor::PVT_Announce(int64_t P_I8POS, int64_t P_I8REMOVED, int64_t P_I8
 
 void VareEditor::PVT_Redisplay(int64_t P_I8FROM) {
     // The styles from the first changed line on are stale (keywords are case-sensitive): the
-    // highlighter styles them again as they are shown.
+    // highlighter styles them again as they are shown, and restyled lines make the control
+    // check the layouts it keeps of them against their text (without styles too).
     const long i8LineStart = SendScintilla(
         SCI_POSITIONFROMLINE, static_cast<unsigned long>(SendScintilla(
                                   SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_I8FROM))));
     if (SendScintilla(SCI_GETENDSTYLED) > i8LineStart) {
         SendScintilla(SCI_STARTSTYLING, static_cast<unsigned long>(i8LineStart), 0L);
-    }
-    // The control keeps the layouts of lines it has shown, checked against their text only
-    // after an edit it made: setting another caching level drops them.
-    const long iCache = SendScintilla(SCI_GETLAYOUTCACHE);
-    SendScintilla(SCI_SETLAYOUTCACHE,
-                  iCache == SC_CACHE_NONE ? long{SC_CACHE_CARET} : long{SC_CACHE_NONE});
-    SendScintilla(SCI_SETLAYOUTCACHE, iCache);
-    // Letters of another case are as wide only in fixed fonts.
-    const long iWrap = SendScintilla(SCI_GETWRAPMODE);
-    if (iWrap != SC_WRAP_NONE) {
-        SendScintilla(SCI_SETWRAPMODE, long{SC_WRAP_NONE});
-        SendScintilla(SCI_SETWRAPMODE, iWrap);
     }
     viewport()->update();
 }

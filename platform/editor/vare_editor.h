@@ -250,7 +250,7 @@ private:
     // Tells every listener of the control's notifications of an edit made in place, as a removal
     // of P_I8REMOVED bytes at P_I8POS and an insertion of P_I8INSERTED there.
     void PVT_Announce(int64_t P_I8POS, int64_t P_I8REMOVED, int64_t P_I8INSERTED);
-    // The control styled, laid out and wrapped the old bytes from P_I8FROM on.
+    // The control styled and laid out the old bytes from P_I8FROM on.
     void PVT_Redisplay(int64_t P_I8FROM);
     // The bytes from P_I8FROM up to P_I8TO where they lie: before and after the buffer's gap.
     std::pair<std::span<char>, std::span<char>> PVT_Pieces(int64_t P_I8FROM, int64_t P_I8TO);

@@ -9,6 +9,7 @@
 #include "features/recovery/journal_records.h"
 #include "platform/editor/journal_recorder.h"
 #include "platform/editor/vare_editor.h"
+#include "settings/editor_options.h"
 #include "tests/support/app/window_fixture.h"
 #include "tests/support/files.h"
 
@@ -32,6 +33,16 @@ std::string saMixedLines(const std::string& P_SAEOL, int64_t P_I8BYTES) {
         sa += saLine;
     }
     return sa;
+}
+
+// The part of P_IMAGE, a picture of P_SE's viewport, right of the margins (the gutter marks
+// the lines changed since the load).
+QImage TextArea(VareEditor& P_SE, const QImage& P_IMAGE) {
+    int iMargins = 0;
+    for (unsigned long i = 0; i <= 4; ++i) {
+        iMargins += static_cast<int>(P_SE.SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, i));
+    }
+    return P_IMAGE.copy(iMargins, 0, P_IMAGE.width() - iMargins, P_IMAGE.height());
 }
 
 class LargeEdits : public WindowTest {
@@ -144,34 +155,46 @@ TEST_F(LargeEdits, ReadOnlyDocumentsRefuseCaseConversions) {
 }
 
 // The editor's picture after a conversion equals the picture of the converted text loaded
-// afresh: colours of the C highlighter (its keywords are case-sensitive) and the letters of
-// lines the editor had laid out before.
+// afresh: the letters of lines whose layouts the control keeps, and the colours of the C
+// highlighter (its keywords are case-sensitive).
 TEST_F(LargeEdits, TheEditorDrawsTheConvertedText) {
+    using B = QsciScintillaBase;
     std::string saDoc;
     while (static_cast<int64_t>(saDoc.size()) < gi8CaseInPlaceBytes + 1000) {
         saDoc += "int main; return x; /* note */\n";
     }
-    Open(scratch.Write("prog.c", saDoc));
-    ShowActive(frm);
-    VareEditor& se = *frm.SE;
-    se.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE, QsciScintillaBase::CARETSTYLE_INVISIBLE);
-    // The end of the document on screen, laid out and styled.
-    se.SelStart(se.GetTextLen() + 1);
-    const QImage before = se.viewport()->grab().toImage();
-    se.SelStart(1);
-    se.SelEnd(se.GetTextLen() + 1);
-    PressKey(frm, Qt::Key_U, Qt::ControlModifier);
-    const long iFirst = se.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
-    const QImage converted = se.viewport()->grab().toImage();
-    const std::string saConverted = se.Text();
-    ASSERT_TRUE(saConverted == saConvertUpperCase(saDoc));
-    se.SetText(saConverted);
-    se.SelStart(se.GetTextLen() + 1);
-    se.SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
-                     static_cast<unsigned long>(iFirst));
-    const QImage fresh = se.viewport()->grab().toImage();
-    EXPECT_NE(before, fresh) << "the test shows nothing";
-    EXPECT_EQ(converted, fresh);
+    const int32_t iLimitMB = EditorOptions->HighlightLimitMB;
+    // The last document (above the highlighting limit: 1 MB) keeps no styles, so nothing is
+    // styled again that would make the control check its layouts.
+    for (const char* saName : {"plain.txt", "prog.c", "unstyled.txt"}) {
+        SCOPED_TRACE(saName);
+        const bool bUnstyled = saName == std::string("unstyled.txt");
+        EditorOptions->HighlightLimitMB = bUnstyled ? 1 : iLimitMB;
+        frm.QazVare->FileChanged(false);
+        Open(scratch.Write(saName, saDoc));
+        ShowActive(frm);
+        VareEditor& se = *frm.SE;
+        ASSERT_EQ(se.bHighlightingOff(), bUnstyled);
+        se.SendScintilla(B::SCI_SETCARETSTYLE, B::CARETSTYLE_INVISIBLE);
+        se.SendScintilla(B::SCI_SETLAYOUTCACHE, B::SC_CACHE_DOCUMENT);
+        // The top of the document on screen: laid out and styled.
+        const QImage before = se.viewport()->grab().toImage();
+        se.SelStart(1);
+        se.SelEnd(se.GetTextLen() + 1);
+        PressKey(frm, Qt::Key_U, Qt::ControlModifier);
+        const int64_t i8Caret = se.SelStart();
+        se.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 0UL);
+        const QImage converted = se.viewport()->grab().toImage();
+        const std::string saConverted = se.Text();
+        ASSERT_TRUE(saConverted == saConvertUpperCase(saDoc));
+        se.SetText(saConverted);
+        se.SelStart(i8Caret);
+        se.SendScintilla(B::SCI_SETFIRSTVISIBLELINE, 0UL);
+        const QImage fresh = se.viewport()->grab().toImage();
+        EXPECT_NE(TextArea(se, before), TextArea(se, fresh)) << "the test shows nothing";
+        EXPECT_EQ(TextArea(se, converted), TextArea(se, fresh));
+    }
+    EditorOptions->HighlightLimitMB = iLimitMB;
 }
 
 TEST_F(LargeEdits, InsertFileOfALargeFileIsOneUndoStep) {
