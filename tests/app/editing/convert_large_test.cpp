@@ -197,6 +197,30 @@ TEST_F(LargeEdits, TheEditorDrawsTheConvertedText) {
     EditorOptions->HighlightLimitMB = iLimitMB;
 }
 
+// A keystroke macro recorded around a conversion replays the same for a small and a large
+// selection: the control records the typed key, not the conversion.
+TEST_F(LargeEdits, MacrosRecordedAroundACaseConversionReplayAlike) {
+    const std::string saDoc = saMixedLines("\n", gi8CaseInPlaceBytes + 5000);
+    for (const int64_t i8Sel : {int64_t{20}, gi8CaseInPlaceBytes + 10}) {
+        SCOPED_TRACE(i8Sel);
+        OpenWithGap(saDoc, -1);
+        frm.SE->SelStart(1);
+        frm.SE->SelEnd(i8Sel + 1);
+        PressKey(frm, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        PressKey(frm, Qt::Key_U, Qt::ControlModifier);
+        TypeText(frm, "z");
+        PressKey(frm, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        const std::string saSel = saDoc.substr(0, static_cast<size_t>(i8Sel));
+        ASSERT_TRUE(frm.SE->Text() ==
+                    saConvertUpperCase(saSel) + "z" + saDoc.substr(static_cast<size_t>(i8Sel)));
+        OpenWithGap(saDoc, -1);
+        frm.SE->SelStart(1);
+        frm.SE->SelEnd(i8Sel + 1);
+        PressKey(frm, Qt::Key_F5, Qt::ShiftModifier);
+        EXPECT_TRUE(frm.SE->Text() == "z" + saDoc.substr(static_cast<size_t>(i8Sel)));
+    }
+}
+
 TEST_F(LargeEdits, InsertFileOfALargeFileIsOneUndoStep) {
     const std::string saData = saMixedLines("\r\n", 3 << 20) + "\0end"s;
     const std::string saFile = scratch.Write("insert.bin", saData);
