@@ -22,6 +22,18 @@ void ConvertSelection(TfrmEditor& P_FRM, TConvert P_CONVERT) {
     }
 }
 
+// A large selection in one piece keeps its length and line breaks, so its letters change
+// where they lie; smaller ones and column selections are replaced.
+void ConvertLetters(TfrmEditor& P_FRM, TConvert P_CONVERT, bool P_BUPPER) {
+    VareEditor& se = *P_FRM.SE;
+    if (se.SelEnd() - se.SelStart() >= gi8CaseInPlaceBytes &&
+        se.SelectionMode() != TSelectionMode::smColumn) {
+        se.ConvertCase(se.SelStart() - 1, se.SelEnd() - 1, P_BUPPER);
+        return;
+    }
+    ConvertSelection(P_FRM, P_CONVERT);
+}
+
 // The colour dialog, preset with P_RGB; false when cancelled.
 bool bPickColour(TfrmEditor& P_FRM, TRgb& P_RGB) {
     uint32_t u4 = P_RGB.u1Red | (uint32_t{P_RGB.u1Green} << 8) | (uint32_t{P_RGB.u1Blue} << 16);
@@ -52,11 +64,11 @@ void ConvertColour(TfrmEditor& P_FRM, TRgb (*P_READ)(const std::string&),
 } // namespace
 
 void Editor_UpperCase(TfrmEditor& P_FRM) {
-    ConvertSelection(P_FRM, saConvertUpperCase);
+    ConvertLetters(P_FRM, saConvertUpperCase, true);
 }
 
 void Editor_LowerCase(TfrmEditor& P_FRM) {
-    ConvertSelection(P_FRM, saConvertLowerCase);
+    ConvertLetters(P_FRM, saConvertLowerCase, false);
 }
 
 void Editor_ProperCase(TfrmEditor& P_FRM) {

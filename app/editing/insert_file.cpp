@@ -2,12 +2,20 @@
 
 #include "app/dialogs/frmyesno.h"
 #include "app/window/frmeditor.h"
-#include "foundation/fileio.h"
+#include "foundation/file_reader.h"
+#include "foundation/io_errors.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
 #include "platform/qt_bytes.h"
 
 #include <string>
+
+namespace {
+
+// The read buffer: small enough to stay in the processor's cache while it is copied on.
+constexpr size_t gu8PieceBytes = 1u << 20;
+
+} // namespace
 
 void mnuVare_InsertFileClick(TfrmEditor& P_FRM) {
     std::string saFile;
@@ -20,12 +28,17 @@ void mnuVare_InsertFileClick(TfrmEditor& P_FRM) {
         }
         return;
     }
-    std::string saData;
-    uint16_t u2IOResult = 0;
-    if (!bLoadTextFile(saFile, saData, u2IOResult)) {
-        ShowMessage(&P_FRM, "IO Error encountered inserting file: " + saIOResult(u2IOResult));
-        return;
+    TFileReader file;
+    int iErr = file.iOpen(saFile);
+    if (iErr == 0) {
+        // Read piece by piece straight into the document. Without a selection the bytes go in
+        // at the caret.
+        iErr = P_FRM.SE->InsertPieces(
+            [&](std::string_view& P_PIECE) { return file.iNextChunk(gu8PieceBytes, P_PIECE); },
+            file.i8Size());
     }
-    // Without a selection the bytes go in at the caret.
-    P_FRM.SE->SelText(saData);
+    if (iErr != 0) {
+        ShowMessage(&P_FRM, "IO Error encountered inserting file: " +
+                                saIOResult(u2IOResultFromErrno(iErr, IODirection::Read)));
+    }
 }

@@ -69,6 +69,11 @@ void TJournal::Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAI
     PVT_i8LastChangeMs = now;
     if (bWriting()) {
         PVT_RecordInWritten(P_I8POS, P_I8REMOVED, P_SAINSERTED);
+        // Without a journal yet, the snapshot being written holds every edit (see bFlush):
+        // keeping them too would copy a large insertion for nothing.
+        if (!PVT_Fd.bValid()) {
+            return;
+        }
     }
     if (!PVT_Pending.empty()) {
         TJournalEdit& last = PVT_Pending.back();

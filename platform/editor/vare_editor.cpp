@@ -50,9 +50,9 @@ int64_t i8WithTypingRoom(int64_t P_I8SIZE) {
 // their "before" notifications: the control's own accessibility code runs on every reported
 // insertion or deletion and counts the characters from the start of the document each time,
 // which made each key cost time in proportion to the caret's offset.
-constexpr long gModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT |
-                               QsciScintillaBase::SC_MOD_BEFOREDELETE |
-                               QsciScintillaBase::SC_MOD_CHANGEFOLD;
+constexpr long gModEventMask =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE |
+    QsciScintillaBase::SC_MOD_CHANGEFOLD | QsciScintillaBase::SC_MOD_CONTAINER;
 
 } // namespace
 
@@ -65,9 +65,10 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
     // sets the height of each of its lines: 50 ms and more for 4 million lines, all while the
     // window waits. No editor here annotates.
     SendScintilla(SCI_ANNOTATIONSETVISIBLE, static_cast<long>(ANNOTATION_HIDDEN));
-    connect(
-        this, &QsciScintillaBase::SCN_MODIFIED, this,
-        [this](int pos, int type, const char*, int length) { PVT_OnModified(pos, type, length); });
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int pos, int type, const char*, int length, int, int, int, int, int token) {
+                PVT_OnModified(pos, type, length, token);
+            });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
             [this]() { PVT_bForcedModified = false; });
 }
@@ -227,6 +228,8 @@ void VareEditor::PVT_SetDocument(void* P_DOC) {
     long aValues[std::size(kDocumentSettings)];
     for (size_t i = 0; i < std::size(kDocumentSettings); ++i)
         aValues[i] = SendScintilla(kDocumentSettings[i].first);
+    // Our undo steps belong to the undo history of the document shown so far.
+    PVT_OwnEdits.clear();
     SendScintilla(SCI_SETDOCPOINTER, 0UL, P_DOC);
     if (P_DOC != nullptr)
         SendScintilla(SCI_RELEASEDOCUMENT, 0UL, P_DOC);
@@ -242,6 +245,7 @@ void VareEditor::TakeDocument(VareEditor& P_FROM) {
     SendScintilla(SCI_ADDREFDOCUMENT, 0UL, doc);
     PVT_SetDocument(doc);
     PVT_bForcedModified = std::exchange(P_FROM.PVT_bForcedModified, false);
+    PVT_OwnEdits = std::move(P_FROM.PVT_OwnEdits);
     PVT_i8HighlightLimit = P_FROM.PVT_i8HighlightLimit;
     P_FROM.PVT_SetDocument(nullptr);
     P_FROM.SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
@@ -284,7 +288,7 @@ void VareEditor::PVT_AppendLoaded(const char* P_P, size_t P_LEN, int64_t P_I8DON
 
 void VareEditor::PVT_EndLoad(int P_IEOL) {
     SendScintilla(SCI_SETUNDOCOLLECTION, PVT_bLoadUndoCollection ? 1L : 0L);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    ClearUndo();
     SendScintilla(SCI_SETSAVEPOINT);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(P_IEOL));
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
@@ -601,6 +605,7 @@ bool VareEditor::CanRedo() const {
 
 void VareEditor::ClearUndo() {
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    PVT_OwnEdits.clear();
 }
 
 // --- Brackets -------------------------------------------------------------------------------
@@ -664,9 +669,19 @@ void VareEditor::ReportEdits() {
     OnEdit(i8Pos, 0, RangeView(i8Pos, i8Pos + PVT_i8InsertLen, saBuf));
 }
 
-void VareEditor::PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH) {
-    if (PVT_bLoading || (P_ITYPE & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
+void VareEditor::PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH, int P_ITOKEN) {
+    if ((P_ITYPE & SC_MOD_CONTAINER) != 0) {
+        PVT_OnOwnUndo(P_ITOKEN, (P_ITYPE & SC_PERFORMED_REDO) != 0);
         return;
+    }
+    if (PVT_bLoading || PVT_bUnannounced ||
+        (P_ITYPE & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
+        return;
+    const bool bUndo = SendScintilla(SCI_GETUNDOCOLLECTION) != 0;
+    if (bUndo && (P_ITYPE & SC_PERFORMED_USER) != 0 && !PVT_bOwnUndoing) {
+        // A new edit: the steps that were undone can no longer be redone.
+        std::erase_if(PVT_OwnEdits, [](const auto& P_E) { return P_E.second.bUndone; });
+    }
     ReportEdits();
     if (OnEdit) {
         // QScintilla passes no text with the "before insert" notification: the inserted bytes
@@ -678,8 +693,9 @@ void VareEditor::PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH) {
             OnEdit(P_IPOS, P_ILENGTH, {});
         }
     }
-    // Without undo the control never leaves its save point: remember the change here.
-    if (SendScintilla(SCI_GETUNDOCOLLECTION) == 0)
+    // Without undo the control never leaves its save point: remember the change here (our own
+    // undoing switches undo off for a moment; the control's save point covers that).
+    if (!bUndo && !PVT_bOwnUndoing)
         PVT_bForcedModified = true;
     emit Change();
     if (!PVT_bAfterEditPending) {
@@ -733,6 +749,8 @@ void VareEditor::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QsciScintilla::keyPressEvent(e);
+    // The key may have undone or redone a step of ours.
+    PVT_RunOwnUndo();
 }
 
 void VareEditor::keyReleaseEvent(QKeyEvent* e) {

@@ -7,13 +7,17 @@
 
 #include "platform/editor/editor_input.h"
 #include "platform/editor/line_breaks.h"
+#include "platform/editor/own_edits.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -129,6 +133,23 @@ public:
     TVarePoint CaretXY() const;
     void CaretXY(TVarePoint P_PT);
 
+    // --- Large edits made where the text lies ------------------------------------------------
+    // The control would copy such an edit's bytes twice more (into its undo history, and through
+    // a removal and an insertion); these change its buffer in place and undo themselves, one
+    // undo step each, reported as the control's own edits are (Change, OnEdit, modified).
+
+    // Upper-cases (P_BUPPER) or lower-cases the ASCII letters from 0-based P_I8FROM up to P_I8TO,
+    // reported as a replacement of the range; the caret goes to its end, as after SelText.
+    // False, changing nothing, on a read-only document.
+    bool ConvertCase(int64_t P_I8FROM, int64_t P_I8TO, bool P_BUPPER);
+    // Replaces the selection by the bytes P_NEXT gives piece by piece (0 or an errno; an empty
+    // piece at the end), as SelText would, with room for P_I8SIZEHINT more bytes made at once.
+    // When P_NEXT fails, returns its errno with the document as it was.
+    int InsertPieces(const std::function<int(std::string_view&)>& P_NEXT, int64_t P_I8SIZEHINT);
+    // Also puts the editor's own edits back.
+    void undo() override;
+    void redo() override;
+
     // --- Lines (0-based index, text without its line break) ----------------------------------
     // Number of lines; a document ending in a line break has an empty last line after it.
     int32_t LineCount() const;
@@ -225,7 +246,24 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH);
+    void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH, int P_ITOKEN);
+    // Tells every listener of the control's notifications of an edit made in place, as a removal
+    // of P_I8REMOVED bytes at P_I8POS and an insertion of P_I8INSERTED there.
+    void PVT_Announce(int64_t P_I8POS, int64_t P_I8REMOVED, int64_t P_I8INSERTED);
+    // The control styled and laid out the old bytes from P_I8FROM on.
+    void PVT_Redisplay(int64_t P_I8FROM);
+    // The bytes from P_I8FROM up to P_I8TO where they lie: before and after the buffer's gap.
+    std::pair<std::span<char>, std::span<char>> PVT_Pieces(int64_t P_I8FROM, int64_t P_I8TO);
+    // Switches the case of P_EDIT's letters back or forth, reported as an edit.
+    void PVT_ToggleCase(const TCaseEdit& P_EDIT);
+    // Replaces P_I8LEN bytes at P_I8POS by P_SA with the control's undo off (undoing our own).
+    void PVT_EditUnrecorded(int64_t P_I8POS, int64_t P_I8LEN, std::string_view P_SA);
+    // A new undo step of ours (nothing kept without undo).
+    void PVT_AddOwnEdit(TOwnEdit P_EDIT);
+    // The control undid (redid) the step of P_ITOKEN: ours is done once the control is through,
+    // since it refuses edits while undoing.
+    void PVT_OnOwnUndo(int P_ITOKEN, bool P_BREDO);
+    void PVT_RunOwnUndo();
     void PVT_AfterEdits();
     void PVT_LoadDocument(std::string_view P_SA);
     bool PVT_bLoadFile(const std::string& P_SAFILENAME, int& P_IERRNO, bool& P_BREPLACED);
@@ -262,6 +300,11 @@ private:
     int32_t PVT_iLastLineCount = 1;
     int64_t PVT_i8AppendRoom = 0; // the size Append last grew the buffer to
     int64_t PVT_i8AppendEnd = -1; // the document's length after the last Append
+    // Our undo steps by token; freed once the control's undo history cannot reach them.
+    std::map<int, TOwnEdit> PVT_OwnEdits;
+    std::vector<std::pair<int, bool>> PVT_OwnPending; // undone (false) or redone tokens
+    bool PVT_bUnannounced = false;                    // edits that are reported later, or never
+    bool PVT_bOwnUndoing = false;
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;

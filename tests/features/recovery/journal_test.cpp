@@ -66,8 +66,12 @@ TEST(Journal, RecordsEditsPrivatelyAndGoesOnDiscard) {
     TJournal j(folder);
     TDoc doc{"first\0line\r\n"s};
     ASSERT_TRUE(j.bBegin("/no/such/file"));
+    // Until the first snapshot is on file, it holds the edits: none is kept besides.
+    doc.Edit(j, 0, 0, std::string(3000, 'L'));
+    EXPECT_FALSE(j.bPending());
     FinishSnapshot(j, doc);
     doc.Edit(j, 0, 0, "a");
+    EXPECT_TRUE(j.bPending());
     doc.Edit(j, 1, 0, "b");       // joins the last record
     doc.Edit(j, 1, 1, "");        // backspace over it
     doc.Edit(j, 5, 3, "\xff\0"s); // elsewhere
