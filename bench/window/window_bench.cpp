@@ -7,7 +7,7 @@
 // Every step reports its time and the longest pause of the event loop during it, measured by a
 // timer that fires on every turn of the loop (_gap_ms), and the CPU time the window's thread
 // spent in that pause's longest (_gap_cpu_ms). Run it with --benchmark_counters_tabular=true;
-// --benchmark_filter=BM_Window/lines:1180000 picks one case.
+// --benchmark_filter=BM_Window/lines:1200000 picks one case.
 
 #include "app/dialogs/dialog_hooks.h"
 #include "app/window/frmeditor.h"
@@ -48,8 +48,8 @@ struct Files {
     }
     ~Files() { std::system(("rm -rf '" + saDir + "'").c_str()); }
 
-    // A C file of P_ILINES short C-like lines (keywords, braces, numbers, words: 50 bytes on
-    // average), written on first use.
+    // A C file of P_ILINES C-like lines (keywords, braces, numbers, words, comments: 51 bytes
+    // on average), written on first use.
     std::string saBig(int P_ILINES) const {
         const std::string saPath = saDir + "/big" + std::to_string(P_ILINES) + ".c";
         if (access(saPath.c_str(), F_OK) == 0) {
@@ -63,13 +63,15 @@ struct Files {
                 sa += "int f" + std::to_string(i) + "(int a, int b) {\n";
                 break;
             case 1:
-                sa += "    return a + b * " + std::to_string(i % 1000) + "; // words\n";
+                sa += "    return a + b * " + std::to_string(i % 1000) +
+                      "; // the sum of the two words, times the count of lines\n";
                 break;
             case 2:
                 sa += "}\n";
                 break;
             default:
-                sa += "/* the quick brown fox jumps over the dog */\n";
+                sa += "/* the quick brown fox jumps over the lazy dog, and the lazy dog sleeps "
+                      "in the warm sunset */\n";
             }
             if (sa.size() > (1 << 20)) {
                 big << sa;
@@ -308,6 +310,6 @@ BENCHMARK(BM_Window)
     ->ArgNames({"lines", "limit_mb"})
     ->Args({4'000'000, -1})
     ->Args({4'000'000, 0})
-    ->Args({1'180'000, -1})
+    ->Args({1'200'000, -1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
