@@ -2,7 +2,7 @@
 // not highlighted, and without a limit) and on a 60 MB one just under that limit, each step
 // through the window's own commands: the first screen (the first paint showing the file's text)
 // against a 1 KB file, the whole open, the background styling after it (at most 60 s of it),
-// saving unedited and after an edit at line 1 (five of each in turns: medians, smallest and
+// saving unedited and after an edit at line 1 (nine of each in turns: medians, smallest and
 // largest), and a language change (the document renamed to another extension).
 // Every step reports its time and the longest pause of the event loop during it, measured by a
 // timer that fires on every turn of the loop (_gap_ms), and the CPU time the window's thread
@@ -231,7 +231,7 @@ Spread SpreadOf(std::vector<double> P_A) {
 }
 
 // Saves of each kind, taken in turns so that both meet the same state of the disk.
-constexpr int kSavesEach = 5;
+constexpr int kSavesEach = 9;
 
 // Arguments: the large file's line count and the highlighting limit in MB (-1: the factory
 // setting, 0: no limit).
