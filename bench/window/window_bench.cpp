@@ -1,11 +1,13 @@
-// The main window on a 200 MB, 4-million-line C file, each step through the window's own
-// commands: the first screen (the first paint showing the file's text) against a 1 KB file,
-// the whole open, the background styling after it (at most 20 s of it), saving unedited and
-// after an edit at line 1, and a language change (the document renamed to another extension).
+// The main window on a 200 MB, 4-million-line C file (with the factory highlighting limit, so
+// not highlighted, and without a limit) and on a 60 MB one just under that limit, each step
+// through the window's own commands: the first screen (the first paint showing the file's text)
+// against a 1 KB file, the whole open, the background styling after it (at most 60 s of it),
+// saving unedited and after an edit at line 1 (nine of each in turns: medians, smallest and
+// largest), and a language change (the document renamed to another extension).
 // Every step reports its time and the longest pause of the event loop during it, measured by a
 // timer that fires on every turn of the loop (_gap_ms), and the CPU time the window's thread
-// spent in that pause's longest (_gap_cpu_ms). VESKO_HIGHLIGHT_LIMIT_MB, when set, is the
-// highlighting limit the window gets.
+// spent in that pause's longest (_gap_cpu_ms). Run it with --benchmark_counters_tabular=true;
+// --benchmark_filter=BM_Window/lines:1200000 picks one case.
 
 #include "app/dialogs/dialog_hooks.h"
 #include "app/window/frmeditor.h"
@@ -28,36 +30,48 @@
 #include <string>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// A private configuration folder and the two documents, removed at exit.
+// A private configuration folder, a 1 KB document and the large ones (by line count), removed
+// at exit.
 struct Files {
     std::string saDir;
-    std::string saBig;
     std::string saSmall;
     Files() {
         char aTemplate[] = "/tmp/window_bench_XXXXXX";
         saDir = mkdtemp(aTemplate);
         setenv("XDG_CONFIG_HOME", saDir.c_str(), 1);
-        saBig = saDir + "/big.c";
         saSmall = saDir + "/small.c";
-        std::ofstream big(saBig, std::ios::binary);
+        std::ofstream(saSmall, std::ios::binary) << std::string(1000, 'x') << "\n";
+    }
+    ~Files() { std::system(("rm -rf '" + saDir + "'").c_str()); }
+
+    // A C file of P_ILINES C-like lines (keywords, braces, numbers, words, comments: 51 bytes
+    // on average), written on first use.
+    std::string saBig(int P_ILINES) const {
+        const std::string saPath = saDir + "/big" + std::to_string(P_ILINES) + ".c";
+        if (access(saPath.c_str(), F_OK) == 0) {
+            return saPath;
+        }
+        std::ofstream big(saPath, std::ios::binary);
         std::string sa;
-        for (int i = 0; i < 4'000'000; ++i) {
-            // Short C-like lines: keywords, braces, numbers, words (50 bytes on average).
+        for (int i = 0; i < P_ILINES; ++i) {
             switch (i % 4) {
             case 0:
                 sa += "int f" + std::to_string(i) + "(int a, int b) {\n";
                 break;
             case 1:
-                sa += "    return a + b * " + std::to_string(i % 1000) + "; // words\n";
+                sa += "    return a + b * " + std::to_string(i % 1000) +
+                      "; // the sum of the two words, times the count of lines\n";
                 break;
             case 2:
                 sa += "}\n";
                 break;
             default:
-                sa += "/* the quick brown fox jumps over the dog */\n";
+                sa += "/* the quick brown fox jumps over the lazy dog, and the lazy dog sleeps "
+                      "in the warm sunset */\n";
             }
             if (sa.size() > (1 << 20)) {
                 big << sa;
@@ -65,9 +79,8 @@ struct Files {
             }
         }
         big << sa;
-        std::ofstream(saSmall, std::ios::binary) << std::string(1000, 'x') << "\n";
+        return saPath;
     }
-    ~Files() { std::system(("rm -rf '" + saDir + "'").c_str()); }
 };
 
 const Files& TheFiles() {
@@ -122,8 +135,8 @@ StepTimes Measure(const std::function<void()>& P_STEP, const std::function<bool(
     QTimer poll;
     if (P_UNTIL) {
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            // Styling a whole large document may take minutes: 20 s tell enough.
-            if (t.dMs > 0 && (P_UNTIL() || clock.elapsed() > 20'000)) {
+            // Styling a whole large document may take minutes: 60 s tell enough.
+            if (t.dMs > 0 && (P_UNTIL() || clock.elapsed() > 60'000)) {
                 t.dMs = clock.nsecsElapsed() / 1e6;
                 loop.quit();
             }
@@ -189,11 +202,10 @@ OpenTimes Open(TfrmEditor& P_FRM, const std::string& P_SAPATH) {
     return t;
 }
 
-std::unique_ptr<TfrmEditor> ShownWindow() {
+// A shown main window with the highlighting limit P_ILIMITMB (negative: the factory setting).
+std::unique_ptr<TfrmEditor> ShownWindow(int P_ILIMITMB) {
     auto frm = std::make_unique<TfrmEditor>();
-    if (const char* saLimit = std::getenv("VESKO_HIGHLIGHT_LIMIT_MB")) {
-        EditorOptions->HighlightLimitMB = std::atoi(saLimit);
-    }
+    EditorOptions->HighlightLimitMB = P_ILIMITMB < 0 ? giDefaultHighlightLimitMB : P_ILIMITMB;
     frm->ShowMain();
     Measure([] {});
     return frm;
@@ -206,23 +218,56 @@ bool bStyledOrPlain(VareEditor& P_SE) {
     return bNoStyles || P_SE.SendScintilla(B::SCI_GETENDSTYLED) >= P_SE.GetTextLen();
 }
 
-void BM_Window200MB(benchmark::State& state) {
+// The median of P_A and the spread around it (its smallest and largest value).
+struct Spread {
+    double dMedian = 0;
+    double dMin = 0;
+    double dMax = 0;
+};
+
+Spread SpreadOf(std::vector<double> P_A) {
+    std::sort(P_A.begin(), P_A.end());
+    return {P_A[P_A.size() / 2], P_A.front(), P_A.back()};
+}
+
+// Saves of each kind, taken in turns so that both meet the same state of the disk.
+constexpr int kSavesEach = 9;
+
+// Arguments: the large file's line count and the highlighting limit in MB (-1: the factory
+// setting, 0: no limit).
+void BM_Window(benchmark::State& state) {
     const Files& files = TheFiles();
+    const std::string saBig = files.saBig(static_cast<int>(state.range(0)));
+    const int iLimitMB = static_cast<int>(state.range(1));
     for (auto _ : state) {
-        auto small = ShownWindow();
+        auto small = ShownWindow(iLimitMB);
         const OpenTimes tSmall = Open(*small, files.saSmall);
         small.reset();
 
-        auto frm = ShownWindow();
-        const OpenTimes tBig = Open(*frm, files.saBig);
+        auto frm = ShownWindow(iLimitMB);
+        const OpenTimes tBig = Open(*frm, saBig);
         const StepTimes style = Measure([] {}, [&] { return bStyledOrPlain(*frm->SE); });
         const double dStyledPct = 100.0 *
                                   frm->SE->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) /
                                   std::max<int64_t>(frm->SE->GetTextLen(), 1);
-        const StepTimes save = Measure([&] { frm->bEditor_FileSave(); });
-        frm->SE->ReplaceRange(1, 1, "x");
-        frm->SE->ReplaceRange(1, 2, "");
-        const StepTimes edited = Measure([&] { frm->bEditor_FileSave(); });
+        std::vector<double> aSave;
+        std::vector<double> aEdited;
+        StepTimes saveGap;
+        StepTimes editedGap;
+        const auto keepGap = [](StepTimes& P_MAX, const StepTimes& P_T) {
+            P_MAX.dGapMs = std::max(P_MAX.dGapMs, P_T.dGapMs);
+            P_MAX.dGapCpuMs = std::max(P_MAX.dGapCpuMs, P_T.dGapCpuMs);
+        };
+        for (int i = 0; i < kSavesEach; ++i) {
+            const StepTimes save = Measure([&] { frm->bEditor_FileSave(); });
+            aSave.push_back(save.dMs);
+            keepGap(saveGap, save);
+            frm->SE->ReplaceRange(1, 1, "x");
+            frm->SE->ReplaceRange(1, 2, "");
+            const StepTimes edited = Measure([&] { frm->bEditor_FileSave(); });
+            aEdited.push_back(edited.dMs);
+            keepGap(editedGap, edited);
+        }
         const StepTimes lang = Measure([&] {
             frm->QazVare->saFileName = files.saDir + "/big.pas";
             frm->ApplyOptions();
@@ -233,15 +278,24 @@ void BM_Window200MB(benchmark::State& state) {
             state.counters[P_SANAME + "_gap_ms"] = P_T.dGapMs;
             state.counters[P_SANAME + "_gap_cpu_ms"] = P_T.dGapCpuMs;
         };
+        const auto reportSaves = [&](const std::string& P_SANAME, const Spread& P_S,
+                                     StepTimes P_GAP) {
+            P_GAP.dMs = P_S.dMedian;
+            report(P_SANAME, P_GAP);
+            state.counters[P_SANAME + "_min_ms"] = P_S.dMin;
+            state.counters[P_SANAME + "_max_ms"] = P_S.dMax;
+        };
         state.counters["small_first_ms"] = tSmall.dFirstMs;
         state.counters["first_ms"] = tBig.dFirstMs;
         state.counters["first_ratio"] = tBig.dFirstMs / tSmall.dFirstMs;
         report("open", tBig.open);
         report("style", style);
         state.counters["styled_pct"] = dStyledPct;
-        report("save", save);
-        report("save_edited", edited);
-        state.counters["edited_ratio"] = edited.dMs / save.dMs;
+        const Spread save = SpreadOf(aSave);
+        const Spread edited = SpreadOf(aEdited);
+        reportSaves("save", save, saveGap);
+        reportSaves("save_edited", edited, editedGap);
+        state.counters["edited_ratio"] = edited.dMedian / save.dMedian;
         report("lang", lang);
         state.counters["lang_ratio"] = lang.dMs / tBig.open.dMs;
         frm.reset();
@@ -250,4 +304,12 @@ void BM_Window200MB(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Window200MB)->Unit(benchmark::kMillisecond)->Iterations(1);
+// 200 MB, not highlighted by default and highlighted without a limit; 60 MB, just under the
+// factory limit, as users get it.
+BENCHMARK(BM_Window)
+    ->ArgNames({"lines", "limit_mb"})
+    ->Args({4'000'000, -1})
+    ->Args({4'000'000, 0})
+    ->Args({1'200'000, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

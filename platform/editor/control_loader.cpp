@@ -11,3 +11,22 @@ ILoader* TLoaderMaker::Make(int64_t P_I8ROOM, int P_IOPTIONS) const {
         QsciScintillaBase::SCI_CREATELOADER, static_cast<unsigned long>(P_I8ROOM),
         static_cast<long>(P_IOPTIONS)));
 }
+
+void* TLoaderMaker::Finish(ILoader* P_LOADER,
+                           const std::function<void(QsciScintillaBase&)>& P_PREPARE) const {
+    using B = QsciScintillaBase;
+    void* doc = P_LOADER->ConvertToDocument();
+    if (P_PREPARE) {
+        // Annotations shown would make showing the document set the height of each line.
+        PVT_control->SendScintilla(B::SCI_ANNOTATIONSETVISIBLE,
+                                   static_cast<unsigned long>(B::ANNOTATION_HIDDEN));
+        PVT_control->SendScintilla(B::SCI_SETDOCPOINTER, 0UL, doc);
+        P_PREPARE(*PVT_control);
+        PVT_control->SendScintilla(B::SCI_SETDOCPOINTER, 0UL, static_cast<void*>(nullptr));
+    }
+    return doc;
+}
+
+void TLoaderMaker::Release(void* P_DOC) const {
+    PVT_control->SendScintilla(QsciScintillaBase::SCI_RELEASEDOCUMENT, 0UL, P_DOC);
+}

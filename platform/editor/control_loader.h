@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QsciScintillaBase;
@@ -38,6 +39,12 @@ public:
     // A loader of a new document with room for P_I8ROOM bytes and the document options
     // P_IOPTIONS; nullptr when the memory cannot be had.
     ILoader* Make(int64_t P_I8ROOM, int P_IOPTIONS) const;
+    // Ends P_LOADER's loading: its document, holding the reference the loader held. P_PREPARE,
+    // when given, is run first with the maker's control showing the document (on the same
+    // thread as Make; the control is never shown on screen, and no other thread uses it).
+    void* Finish(ILoader* P_LOADER, const std::function<void(QsciScintillaBase&)>& P_PREPARE) const;
+    // Gives up a reference to a document Finish returned.
+    void Release(void* P_DOC) const;
 
 private:
     std::unique_ptr<QsciScintillaBase> PVT_control;

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <Qsci/qsciscintillabase.h>
 #include <cerrno>
+#include <utility>
 
 // --- Held input ------------------------------------------------------------------------------
 
@@ -66,8 +67,9 @@ void TInputHold::Deliver() {
 // --- The second thread -----------------------------------------------------------------------
 
 TDocumentLoad::TDocumentLoad(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader& P_FILE,
-                             std::string P_SAFIRST, size_t P_UCHUNK)
-    : PVT_saFirst(std::move(P_SAFIRST)) {
+                             std::string P_SAFIRST, size_t P_UCHUNK,
+                             std::function<void(QsciScintillaBase&)> P_PREPARE)
+    : PVT_prepare(std::move(P_PREPARE)), PVT_saFirst(std::move(P_SAFIRST)) {
     PVT_thread =
         std::thread(&TDocumentLoad::PVT_Run, this, P_IOPTIONS, P_I8ALLOCATE, &P_FILE, P_UCHUNK);
 }
@@ -78,17 +80,15 @@ TDocumentLoad::~TDocumentLoad() {
         PVT_thread.join();
     }
     if (PVT_lpDocument != nullptr) {
-        static_cast<ILoader*>(PVT_lpDocument)->Release();
+        PVT_maker.Release(PVT_lpDocument);
     }
 }
 
 void* TDocumentLoad::TakeDocument() {
-    void* doc = nullptr;
-    if (bDone() && PVT_iError == 0 && PVT_lpDocument != nullptr) {
-        doc = static_cast<ILoader*>(PVT_lpDocument)->ConvertToDocument();
-        PVT_lpDocument = nullptr;
+    if (!bDone()) {
+        return nullptr;
     }
-    return doc;
+    return std::exchange(PVT_lpDocument, nullptr);
 }
 
 void TDocumentLoad::PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P_FILE,
@@ -117,11 +117,11 @@ void TDocumentLoad::PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P
         }
         add(chunk);
     }
-    if (iErr != 0 && loader != nullptr) {
+    if (loader != nullptr && (iErr != 0 || PVT_bStop)) {
         loader->Release();
         loader = nullptr;
     }
     PVT_iError = iErr;
-    PVT_lpDocument = loader;
+    PVT_lpDocument = loader == nullptr ? nullptr : PVT_maker.Finish(loader, PVT_prepare);
     PVT_bDone.store(true, std::memory_order_release);
 }

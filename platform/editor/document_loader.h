@@ -9,12 +9,14 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 class QEvent;
+class QsciScintillaBase;
 class QKeyEvent;
 class TFileReader;
 
@@ -42,10 +44,12 @@ private:
 // Reads the rest of P_FILE on a second thread into a new document of the editor control, after
 // the bytes P_SAFIRST already read from it. The document has room for P_I8ALLOCATE bytes,
 // allocated on that thread too, and the document options P_IOPTIONS (SC_DOCUMENTOPTION_*).
+// P_PREPARE, when given, is run on that thread too once the file is read, with a control of
+// the load's own (never on screen) showing the document.
 class TDocumentLoad {
 public:
     TDocumentLoad(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader& P_FILE, std::string P_SAFIRST,
-                  size_t P_UCHUNK);
+                  size_t P_UCHUNK, std::function<void(QsciScintillaBase&)> P_PREPARE = {});
     // Stops an unfinished load and frees its document.
     ~TDocumentLoad();
     TDocumentLoad(const TDocumentLoad&) = delete;
@@ -63,12 +67,14 @@ public:
 private:
     void PVT_Run(int P_IOPTIONS, int64_t P_I8ALLOCATE, TFileReader* P_FILE, size_t P_UCHUNK);
 
+    std::function<void(QsciScintillaBase&)> PVT_prepare;
     TLoaderMaker PVT_maker;
     std::string PVT_saFirst;
     std::atomic<bool> PVT_bStop{false};
     std::atomic<bool> PVT_bDone{false};
     std::atomic<int64_t> PVT_i8Done{0};
     int PVT_iError = 0;
+    // The document once done (nullptr after an error, a stop or TakeDocument).
     void* PVT_lpDocument = nullptr;
     TLineBreakCounts PVT_counts;
     std::thread PVT_thread;

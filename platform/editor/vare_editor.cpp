@@ -49,10 +49,13 @@ int64_t i8WithTypingRoom(int64_t P_I8SIZE) {
 // The modifications the control reports to us. Insertions and deletions are reported only by
 // their "before" notifications: the control's own accessibility code runs on every reported
 // insertion or deletion and counts the characters from the start of the document each time,
-// which made each key cost time in proportion to the caret's offset.
-constexpr long gModEventMask =
-    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE |
-    QsciScintillaBase::SC_MOD_CHANGEFOLD | QsciScintillaBase::SC_MOD_CONTAINER;
+// which made each key cost time in proportion to the caret's offset. Changed fold levels are
+// not reported: styling changes the level of nearly every line, and each report passed through
+// a Qt signal to every listener of the editor, while none needs it. Container actions are the
+// undo steps of the editor's own edits.
+constexpr long gModEventMask = QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                               QsciScintillaBase::SC_MOD_BEFOREDELETE |
+                               QsciScintillaBase::SC_MOD_CONTAINER;
 
 } // namespace
 
@@ -61,6 +64,9 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, static_cast<long>(PlatformLineBreak()));
     SendScintilla(SCI_SETMODEVENTMASK, gModEventMask);
+    // Without the fold notifications the control itself unfolds a folded block whose first
+    // line stops starting one, so that no line stays hidden without a way to show it.
+    SendScintilla(SCI_SETAUTOMATICFOLD, static_cast<long>(SC_AUTOMATICFOLD_CHANGE));
     // The control shows annotations unless told not to, and then showing another document
     // sets the height of each of its lines: 50 ms and more for 4 million lines, all while the
     // window waits. No editor here annotates.
@@ -74,6 +80,13 @@ VareEditor::VareEditor(QWidget* parent) : QsciScintilla(parent) {
 }
 
 VareEditor::~VareEditor() = default;
+
+void VareEditor::setFolding(FoldStyle P_FOLD, int P_IMARGIN) {
+    // QScintilla asks for the fold notifications here, to unfold on its own what the control
+    // now unfolds (SC_AUTOMATICFOLD_CHANGE).
+    QsciScintilla::setFolding(P_FOLD, P_IMARGIN);
+    SendScintilla(SCI_SETMODEVENTMASK, gModEventMask);
+}
 
 // --- The whole document as bytes ------------------------------------------------------------
 
@@ -378,7 +391,8 @@ int VareEditor::PVT_iLoadInBackground(TFileReader& P_FILE, TLineBreakCounts& P_C
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(first.size()), first.data());
     emit LoadProgress(static_cast<int64_t>(first.size()), i8Size);
     TDocumentLoad load(static_cast<int>(SendScintilla(SCI_GETDOCUMENTOPTIONS)),
-                       i8WithTypingRoom(i8Size), P_FILE, std::string(first), gLoadChunkBytes);
+                       i8WithTypingRoom(i8Size), P_FILE, std::string(first), gLoadChunkBytes,
+                       PrepareLoaded);
     QEventLoop wait;
     QTimer tick;
     connect(&tick, &QTimer::timeout, &wait, [&]() {

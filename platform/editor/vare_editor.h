@@ -42,6 +42,9 @@ class VareEditor : public QsciScintilla {
 public:
     explicit VareEditor(QWidget* parent = nullptr);
     ~VareEditor() override;
+    // As QScintilla's, without its per-line notification of changed fold levels (see
+    // gModEventMask): the control unfolds what an edit leaves without a fold point itself.
+    void setFolding(FoldStyle P_FOLD, int P_IMARGIN = 2) override;
 
     // --- The whole document as bytes --------------------------------------------------------
     // The document's bytes exactly as held (each line break as the bytes it has).
@@ -194,6 +197,9 @@ public:
     std::function<void(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAINSERTED)> OnEdit;
     // Reports an insertion not reported yet to OnEdit now.
     void ReportEdits();
+    // Run on the loading thread with the new document of a large file once it is read, before
+    // this editor shows it (the highlighter makes room there for what its lexer keeps per line).
+    std::function<void(QsciScintillaBase& P_CONTROL)> PrepareLoaded;
 
 signals:
     // Every change of the text by the user or by a command (not by a load or ClearAll).

@@ -6,7 +6,9 @@
 #include "settings/attri.h"
 
 #include <Qsci/qscilexer.h>
+#include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,42 @@ constexpr TLexerProperty kLexerProperties[] = {
     {"CPP", "lexer.cpp.track.preprocessor", "0"},
     {"JAVA", "lexer.cpp.track.preprocessor", "0"},
 };
+
+// The most bytes SizeLineStates lexes: more would take long in one piece.
+constexpr long kMaxBytesLexedAhead = 64 << 10;
+
+// Lexers and the control keep some state per line in arrays that grow as the styling reaches
+// further lines, each growth copying them into fresh memory: at a million lines and more, one
+// growth held the window for 25-50 ms within a single turn of the background styling. Run on the
+// loading thread (VareEditor::PrepareLoaded), this makes them take room for every line at once,
+// there: it gives the last line a line state and, for the C lexer P_SALEXER "cpp", has it style
+// the last two lines. What this sets is set again when the background styling, which starts at
+// the top, gets there.
+void SizeLineStates(QsciScintillaBase& P_CONTROL, const std::string& P_SALEXER) {
+    if ((P_CONTROL.SendScintilla(B::SCI_GETDOCUMENTOPTIONS) & B::SC_DOCUMENTOPTION_STYLES_NONE) !=
+        0) {
+        return;
+    }
+    const long iLines = P_CONTROL.SendScintilla(B::SCI_GETLINECOUNT);
+    const auto last = static_cast<unsigned long>(iLines - 1);
+    // The control's own array, for the lexers that store line states in the document.
+    P_CONTROL.SendScintilla(B::SCI_SETLINESTATE, last,
+                            P_CONTROL.SendScintilla(B::SCI_GETLINESTATE, last));
+    // The C lexer keeps an array of its own, extended by each line it finishes, beside the
+    // fold levels the control keeps.
+    const long iFrom = iLines < 2 ? 0 : P_CONTROL.SendScintilla(B::SCI_POSITIONFROMLINE, last - 1);
+    const long iTo = P_CONTROL.SendScintilla(B::SCI_GETLENGTH);
+    if (P_SALEXER != "cpp" || iFrom < 1 || iTo - iFrom > kMaxBytesLexedAhead) {
+        return;
+    }
+    P_CONTROL.SendScintilla(B::SCI_SETLEXERLANGUAGE, 0UL, P_SALEXER.c_str());
+    P_CONTROL.SendScintilla(B::SCI_SETPROPERTY, "fold", "1");
+    // The lexer looks back from where it starts through text styled as blank, which all
+    // unstyled text is, to the whole document's start: a byte styled as a word stops it.
+    P_CONTROL.SendScintilla(B::SCI_STARTSTYLING, static_cast<unsigned long>(iFrom - 1), 0x1FL);
+    P_CONTROL.SendScintilla(B::SCI_SETSTYLING, 1UL, static_cast<long>(QsciLexerCPP::Identifier));
+    P_CONTROL.SendScintilla(B::SCI_COLOURISE, static_cast<unsigned long>(iFrom), iTo);
+}
 
 } // namespace
 
@@ -115,6 +153,12 @@ void VareHighlighter::AttachTo(QsciScintilla& P_EDITOR) {
 void VareHighlighter::AttachDocument(QsciScintilla& P_EDITOR) {
     QsciLexer& lx = Lexer();
     const char* name = lx.lexer();
+    if (auto* se = qobject_cast<VareEditor*>(&P_EDITOR)) {
+        se->PrepareLoaded =
+            [saLexer = std::string(name == nullptr ? "" : name)](QsciScintillaBase& P_CONTROL) {
+                SizeLineStates(P_CONTROL, saLexer);
+            };
+    }
     if ((P_EDITOR.SendScintilla(B::SCI_GETDOCUMENTOPTIONS) & B::SC_DOCUMENTOPTION_STYLES_NONE) !=
         0) {
         // A document too large to highlight keeps no styles: lexing it would be work thrown

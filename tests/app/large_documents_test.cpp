@@ -4,6 +4,7 @@
 #include "app/window/frmeditor.h"
 #include "foundation/strings.h"
 #include "platform/editor/vare_editor.h"
+#include "platform/highlighters/highlighters.h"
 #include "settings/editor_options.h"
 #include "tests/support/app/app_support.h"
 #include "tests/support/app/window_fixture.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QWheelEvent>
 #include <Qsci/qsciscintillabase.h>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,76 @@ TEST_F(LargeDocuments, WhatFollowsTheScreenIsStyledInTheBackground) {
     EXPECT_NE(styleAt(0), styleAt(3));
     EXPECT_EQ(styleAt(uLastLine), styleAt(0));
     EXPECT_EQ(styleAt(uLastLine + 3), styleAt(3));
+}
+
+// About 3 MB of C whose lines open and close blocks, comments over two lines and preprocessor
+// lines: fold levels and states that the lexer carries from line to line.
+std::string BlockCText() {
+    std::string sa;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string n = std::to_string(i);
+        sa += "#define N" + n + " " + n + "\nint f" + n + "(int a) {\n    /* a comment\n" +
+              "       over lines */\n    return a * N" + n + "; // done\n}\n";
+    }
+    return sa;
+}
+
+// Each byte of P_SE's text followed by its style.
+std::string StyledText(VareEditor& P_SE) {
+    // The control's text range (Sci_TextRange).
+    struct {
+        long iMin;
+        long iMax;
+        char* lpText;
+    } range{0, static_cast<long>(P_SE.GetTextLen()), nullptr};
+    std::string sa(2 * static_cast<size_t>(range.iMax) + 2, '\0');
+    range.lpText = sa.data();
+    P_SE.SendScintilla(B::SCI_GETSTYLEDTEXT, 0UL, static_cast<void*>(&range));
+    return sa;
+}
+
+std::vector<long> FoldLevels(VareEditor& P_SE) {
+    std::vector<long> a;
+    for (long l = 0; l < P_SE.SendScintilla(B::SCI_GETLINECOUNT); ++l) {
+        a.push_back(P_SE.SendScintilla(B::SCI_GETFOLDLEVEL, static_cast<unsigned long>(l)));
+    }
+    return a;
+}
+
+// A large file styled in the background, with an edit at its top while that runs, ends with the
+// styles and fold levels that styling the same text at once gives.
+TEST_F(LargeDocuments, BackgroundStylingEndsAsStylingAtOnceWithAnEditDuringIt) {
+    Open(scratch.Write("blocks.cpp", BlockCText()));
+    const auto endStyled = [&] { return frm.SE->SendScintilla(B::SCI_GETENDSTYLED); };
+    QElapsedTimer clock;
+    clock.start();
+    while (endStyled() < 200'000 && clock.elapsed() < 60'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_LT(endStyled(), frm.SE->GetTextLen()) << "the styling ended before the edit";
+    // An unclosed block from line 2 on: every later line's fold level changes.
+    frm.SE->ReplaceRange(frm.SE->SendScintilla(B::SCI_POSITIONFROMLINE, 1UL) + 1,
+                         frm.SE->SendScintilla(B::SCI_POSITIONFROMLINE, 1UL) + 1, "{\n");
+    while (endStyled() < frm.SE->GetTextLen() && clock.elapsed() < 120'000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_EQ(endStyled(), frm.SE->GetTextLen());
+
+    VareEditor atOnce;
+    InstallHighlighter(atOnce, "CPP");
+    atOnce.SetText(frm.SE->Text());
+    atOnce.SendScintilla(B::SCI_COLOURISE, 0UL, -1L);
+    const std::string saStyled = StyledText(*frm.SE);
+    const std::string saExpected = StyledText(atOnce);
+    EXPECT_EQ(saStyled.size(), saExpected.size());
+    const auto mismatch =
+        std::mismatch(saStyled.begin(), saStyled.end(), saExpected.begin(), saExpected.end());
+    EXPECT_TRUE(mismatch.first == saStyled.end())
+        << "first difference at byte " << (mismatch.first - saStyled.begin()) / 2;
+    EXPECT_TRUE(FoldLevels(*frm.SE) == FoldLevels(atOnce));
+    // The lexer's work shows: keywords, comments and block levels differ from the default.
+    EXPECT_NE(atOnce.SendScintilla(B::SCI_GETSTYLEAT, 0UL), 0);
+    EXPECT_NE(FoldLevels(atOnce)[3], FoldLevels(atOnce)[0]);
 }
 
 struct LimitCase {

@@ -47,6 +47,15 @@ protected:
         return {int(x) + 2, int(y + ed.SendScintilla(B::SCI_TEXTHEIGHT, 0UL) / 2)};
     }
 
+    // A click in the folding column beside the first line.
+    void ClickFoldColumnOfFirstLine() {
+        long margin = 0;
+        for (int m = 0; m < kMarginFolding; ++m) {
+            margin += ed.SendScintilla(B::SCI_GETMARGINWIDTHN, static_cast<unsigned long>(m));
+        }
+        QTest::mouseClick(ed.viewport(), Qt::LeftButton, {}, QPoint(int(margin) + 4, At(0).y()));
+    }
+
     long Caret() { return ed.SendScintilla(B::SCI_GETCURRENTPOS); }
     std::pair<long, long> Selection() {
         return {ed.SendScintilla(B::SCI_GETSELECTIONSTART),
@@ -198,11 +207,7 @@ TEST_F(EditorInputTest, FoldedLinesShowTheFoldedCodeLook) {
     EXPECT_EQ(StyleBack(ed, B::STYLE_FOLDDISPLAYTEXT), QColor(255, 255, 255));
     ed.SetText("int f() {\n    return 1;\n}\n");
     ed.SendScintilla(B::SCI_COLOURISE, 0UL, -1L);
-    long margin = 0;
-    for (int m = 0; m < kMarginFolding; ++m) {
-        margin += ed.SendScintilla(B::SCI_GETMARGINWIDTHN, static_cast<unsigned long>(m));
-    }
-    QTest::mouseClick(ed.viewport(), Qt::LeftButton, {}, QPoint(int(margin) + 4, At(0).y()));
+    ClickFoldColumnOfFirstLine();
     EXPECT_EQ(ed.SendScintilla(B::SCI_GETFOLDEXPANDED, 0UL), 0);
     EXPECT_EQ(ed.SendScintilla(B::SCI_GETLINEVISIBLE, 1UL), 0);
     QApplication::processEvents();
@@ -217,6 +222,30 @@ TEST_F(EditorInputTest, FoldedLinesShowTheFoldedCodeLook) {
         }
     }
     EXPECT_GT(red, 10);
+}
+
+// Styling tells the editor's listeners nothing per line about fold levels; a folded block whose
+// first line stops starting one is still unfolded, so that no line stays hidden for good.
+TEST_F(EditorInputTest, AFoldedBlockThatLosesItsFoldPointIsUnfolded) {
+    options.Gutter.Visible = true;
+    InstallHighlighter(ed, "CPP");
+    Apply();
+    int iFoldReports = 0;
+    QObject::connect(&ed, &QsciScintillaBase::SCN_MODIFIED,
+                     [&](int, int P_ITYPE, const char*, int) {
+                         iFoldReports += (P_ITYPE & B::SC_MOD_CHANGEFOLD) != 0;
+                     });
+    ed.SetText("int f() {\n    return 1;\n}\nint g;\n");
+    ed.SendScintilla(B::SCI_COLOURISE, 0UL, -1L);
+    EXPECT_EQ(iFoldReports, 0);
+    ClickFoldColumnOfFirstLine();
+    ASSERT_EQ(ed.SendScintilla(B::SCI_GETLINEVISIBLE, 1UL), 0);
+    // The brace goes: line 1 is no longer inside a block.
+    ed.ReplaceRange(9, 10, "");
+    ed.SendScintilla(B::SCI_COLOURISE, 0UL, -1L);
+    EXPECT_EQ(ed.Line(0), "int f() ");
+    EXPECT_EQ(ed.SendScintilla(B::SCI_GETLINEVISIBLE, 1UL), 1);
+    EXPECT_EQ(ed.SendScintilla(B::SCI_GETLINEVISIBLE, 2UL), 1);
 }
 
 } // namespace

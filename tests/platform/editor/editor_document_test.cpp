@@ -2,6 +2,7 @@
 
 #include "platform/editor/line_breaks.h"
 #include "platform/editor/vare_editor.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 
 #include <QTemporaryFile>
@@ -9,6 +10,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -335,6 +337,32 @@ TEST_F(EditorFixture, LargeLoadReportsProgressToTheEnd) {
     EXPECT_GE(iReports, 2);
     EXPECT_EQ(i8Last, static_cast<int64_t>(sa.size()));
     EXPECT_EQ(se->EolStyle(), static_cast<int>(QsciScintillaBase::SC_EOL_LF));
+}
+
+// A large file's new document is handed to PrepareLoaded on the loading thread, whole, before the
+// editor shows it, and the editor shows it with what that set.
+TEST_F(EditorFixture, LargeFileIsPreparedOnTheLoadingThreadBeforeItIsShown) {
+    using B = QsciScintillaBase;
+    TempDir dir;
+    const std::string sa = LargeCrLfText();
+    WriteRaw(dir / "large.txt", sa);
+    std::thread::id preparedOn;
+    long iLength = -1;
+    long iLastLine = -1;
+    se->PrepareLoaded = [&](QsciScintillaBase& P_CONTROL) {
+        preparedOn = std::this_thread::get_id();
+        EXPECT_NE(&P_CONTROL, se.get());
+        iLength = P_CONTROL.SendScintilla(B::SCI_GETLENGTH);
+        iLastLine = P_CONTROL.SendScintilla(B::SCI_GETLINECOUNT) - 1;
+        P_CONTROL.SendScintilla(B::SCI_SETLINESTATE, static_cast<unsigned long>(iLastLine), 42L);
+    };
+    ASSERT_TRUE(se->LoadFile(dir / "large.txt"));
+    EXPECT_NE(preparedOn, std::thread::id());
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+    EXPECT_EQ(iLength, static_cast<long>(sa.size()));
+    EXPECT_EQ(iLastLine, se->SendScintilla(B::SCI_GETLINECOUNT) - 1);
+    EXPECT_EQ(se->SendScintilla(B::SCI_GETLINESTATE, static_cast<unsigned long>(iLastLine)), 42);
+    EXPECT_TRUE(se->Text() == sa);
 }
 
 } // namespace
