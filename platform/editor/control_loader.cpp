@@ -1,8 +1,19 @@
 #include "platform/editor/control_loader.h"
 
+#include <QScrollBar>
 #include <Qsci/qsciscintillabase.h>
+#include <initializer_list>
 
-TLoaderMaker::TLoaderMaker() : PVT_control(std::make_unique<QsciScintillaBase>()) {}
+TLoaderMaker::TLoaderMaker() : PVT_control(std::make_unique<QsciScintillaBase>()) {
+    // Finish shows a document in this control on another thread: what its scroll bars and the
+    // control signal then would be queued to the window thread and act on the control there
+    // while that thread may still use it. Nobody listens to this control.
+    for (QObject* o :
+         std::initializer_list<QObject*>{PVT_control.get(), PVT_control->verticalScrollBar(),
+                                         PVT_control->horizontalScrollBar()}) {
+        o->blockSignals(true);
+    }
+}
 
 TLoaderMaker::~TLoaderMaker() = default;
 

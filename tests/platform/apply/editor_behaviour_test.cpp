@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,31 @@ TEST_F(EditorBehaviourTest, ChangeBarMarksEditsAndTurnsGreenOnSave) {
     EXPECT_FALSE(ed.markersAtLine(1) & unsaved);
     ed.SetText("x\n");
     EXPECT_EQ(ed.markerFindNext(0, unsaved | saved), -1);
+}
+
+// Insert File reads a file into the document piece by piece and tells of the insertion once
+// it is in: the change bar and the trimming must still know every line it added.
+TEST_F(EditorBehaviourTest, TextReadInPiecesIsMarkedAndTrimmedLineByLine) {
+    ed.SetText("one\ntwo\n");
+    GoToLineEnd(0);
+    const std::vector<std::string> pieces{"x  \ny", "\nz  "};
+    size_t next = 0;
+    ASSERT_EQ(ed.InsertPieces(
+                  [&](std::string_view& P_PIECE) {
+                      P_PIECE = next < pieces.size() ? std::string_view(pieces[next++]) : "";
+                      return 0;
+                  },
+                  9),
+              0);
+    Settle();
+    ASSERT_EQ(ed.Text(), "onex\ny\nz  \ntwo\n") << "the line left behind is trimmed";
+    const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+    for (int iLine : {0, 1, 2}) {
+        EXPECT_TRUE(ed.markersAtLine(iLine) & unsaved) << "line " << iLine;
+    }
+    EXPECT_EQ(ed.markersAtLine(3) & unsaved, 0u);
+    GoToLineEnd(3);
+    EXPECT_EQ(ed.Line(2), "z") << "the caret's line after the insertion is trimmed once left";
 }
 
 TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
