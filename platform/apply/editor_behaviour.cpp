@@ -88,12 +88,11 @@ private:
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
         if (insert) {
             // The lines an insertion adds are known only once it is done.
-            const long before = Send(B::SCI_GETLINECOUNT);
             PVT_Track(line);
             QMetaObject::invokeMethod(
                 this,
-                [this, line, before]() {
-                    const long added = Send(B::SCI_GETLINECOUNT) - before;
+                [this, line, P_IPOS, P_ILEN]() {
+                    const long added = iLinesAdded(PVT_editor, line, P_IPOS, P_ILEN);
                     for (long& l : PVT_lines) {
                         l += l > line ? added : 0;
                     }

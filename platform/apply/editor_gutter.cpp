@@ -63,12 +63,12 @@ private:
         Mark(line);
         if (insert) {
             // The control does not pass the text yet to come, and the lines it adds exist
-            // only afterwards: mark them once the insertion is done.
-            const long before = Send(B::SCI_GETLINECOUNT);
+            // only afterwards: mark them once the insertion is done (the editor announces
+            // some of its own insertions only then).
             QMetaObject::invokeMethod(
                 this,
-                [this, line, before]() {
-                    const long added = Send(B::SCI_GETLINECOUNT) - before;
+                [this, line, P_IPOS, P_ILEN]() {
+                    const long added = iLinesAdded(PVT_editor, line, P_IPOS, P_ILEN);
                     for (long l = line + 1; l <= line + added; ++l) {
                         Mark(l);
                     }

@@ -660,6 +660,14 @@ bool bLoadingInto(const QsciScintilla& P_EDITOR) {
     return v != nullptr && v->PVT_bLoading;
 }
 
+long iLinesAdded(const QsciScintilla& P_EDITOR, long P_ILINE, long P_IPOS, long P_ILEN) {
+    using B = QsciScintillaBase;
+    const long i8End = std::min(P_IPOS + P_ILEN, P_EDITOR.SendScintilla(B::SCI_GETLENGTH));
+    return std::max(
+        0L, P_EDITOR.SendScintilla(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(i8End)) -
+                P_ILINE);
+}
+
 void VareEditor::HideRightMargin(bool P_B) {
     PVT_bHideRightMargin = P_B;
     RightEdge(RightEdge());

@@ -320,3 +320,8 @@ private:
 
 // Whether P_EDITOR is a VareEditor whose text a load is replacing: those edits are nobody's.
 bool bLoadingInto(const QsciScintilla& P_EDITOR);
+// For a listener told of an insertion of P_ILEN bytes at P_IPOS on line P_ILINE before it was
+// made, called once it is in: how many lines after P_ILINE the inserted text reaches. Counted
+// from where the insertion ends, not from the line count, since the editor tells of its own
+// edits made in place (a case conversion) only once they are made.
+long iLinesAdded(const QsciScintilla& P_EDITOR, long P_ILINE, long P_IPOS, long P_ILEN);

@@ -7,6 +7,7 @@
 #include "app/window/frmeditor.h"
 #include "features/convert/conversions.h"
 #include "features/recovery/journal_records.h"
+#include "platform/apply/editor_gutter.h"
 #include "platform/editor/journal_recorder.h"
 #include "platform/editor/vare_editor.h"
 #include "settings/editor_options.h"
@@ -14,6 +15,7 @@
 #include "tests/support/files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -123,6 +125,22 @@ TEST_F(LargeEdits, CaseConversionsChangeExactlyTheLettersAndUndoRedoExactly) {
         ExpectState(saWant, c.i8To + 1, true);
         EXPECT_TRUE(frm.QazVare->FileChanged());
         EXPECT_TRUE(frm.mnuFile_Save->isEnabled());
+        // The change bar marks every line the conversion reached, and none before it (the
+        // key typed to place the gap marks its line).
+        QApplication::processEvents();
+        const auto lineOf = [&](int64_t P_I8POS) {
+            return static_cast<int>(frm.SE->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                          static_cast<unsigned long>(P_I8POS)));
+        };
+        const int iFirst = lineOf(c.i8From);
+        const int iLast = lineOf(c.i8To);
+        const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+        for (int iLine : {iFirst, (iFirst + iLast) / 2, iLast}) {
+            EXPECT_TRUE(frm.SE->markersAtLine(iLine) & unsaved) << "line " << iLine;
+        }
+        if (iFirst > 0 && c.i8Gap < 0) {
+            EXPECT_FALSE(frm.SE->markersAtLine(iFirst - 1) & unsaved) << "line " << iFirst - 1;
+        }
         PressKey(frm, Qt::Key_Z, Qt::ControlModifier);
         ExpectState(c.saDoc, c.i8To + 1, false);
         EXPECT_FALSE(frm.SE->CanUndo()) << "one undo step";
