@@ -13,6 +13,9 @@ TLoaderMaker::TLoaderMaker() : PVT_control(std::make_unique<QsciScintillaBase>()
                                          PVT_control->horizontalScrollBar()}) {
         o->blockSignals(true);
     }
+    // Annotations shown would make showing a document in Finish set the height of each line.
+    PVT_control->SendScintilla(QsciScintillaBase::SCI_ANNOTATIONSETVISIBLE,
+                               static_cast<unsigned long>(QsciScintillaBase::ANNOTATION_HIDDEN));
 }
 
 TLoaderMaker::~TLoaderMaker() = default;
@@ -28,9 +31,6 @@ void* TLoaderMaker::Finish(ILoader* P_LOADER,
     using B = QsciScintillaBase;
     void* doc = P_LOADER->ConvertToDocument();
     if (P_PREPARE) {
-        // Annotations shown would make showing the document set the height of each line.
-        PVT_control->SendScintilla(B::SCI_ANNOTATIONSETVISIBLE,
-                                   static_cast<unsigned long>(B::ANNOTATION_HIDDEN));
         PVT_control->SendScintilla(B::SCI_SETDOCPOINTER, 0UL, doc);
         P_PREPARE(*PVT_control);
         PVT_control->SendScintilla(B::SCI_SETDOCPOINTER, 0UL, static_cast<void*>(nullptr));

@@ -16,8 +16,8 @@
 #include <vector>
 
 class QEvent;
-class QsciScintillaBase;
 class QKeyEvent;
+class QsciScintillaBase;
 class TFileReader;
 
 // While it lives, keys typed anywhere in the program wait, to be delivered in order to the

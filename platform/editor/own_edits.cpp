@@ -69,11 +69,8 @@ bool VareEditor::ConvertCase(int64_t P_I8FROM, int64_t P_I8TO, bool P_BUPPER) {
     const auto [head, tail] = PVT_Pieces(i8From, i8To);
     edit.change.Convert(head, 0, P_BUPPER);
     edit.change.Convert(tail, head.size(), P_BUPPER);
-    PVT_Announce(i8From, i8To - i8From, i8To - i8From);
-    PVT_Redisplay(i8From);
+    PVT_AfterCaseChange(i8From, i8To);
     PVT_AddOwnEdit(TOwnEdit{std::move(edit)});
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(i8To));
-    SendScintilla(SCI_SCROLLCARET);
     return true;
 }
 
@@ -81,10 +78,13 @@ void VareEditor::PVT_ToggleCase(const TCaseEdit& P_EDIT) {
     const auto [head, tail] = PVT_Pieces(P_EDIT.i8From, P_EDIT.i8To);
     P_EDIT.change.Toggle(head, 0);
     P_EDIT.change.Toggle(tail, head.size());
-    PVT_Announce(P_EDIT.i8From, P_EDIT.i8To - P_EDIT.i8From, P_EDIT.i8To - P_EDIT.i8From);
-    PVT_Redisplay(P_EDIT.i8From);
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(P_EDIT.i8To));
-    SendScintilla(SCI_SCROLLCARET);
+    PVT_AfterCaseChange(P_EDIT.i8From, P_EDIT.i8To);
+}
+
+void VareEditor::PVT_AfterCaseChange(int64_t P_I8FROM, int64_t P_I8TO) {
+    PVT_Announce(P_I8FROM, P_I8TO - P_I8FROM, P_I8TO - P_I8FROM);
+    PVT_Redisplay(P_I8FROM);
+    SelStart(P_I8TO + 1);
 }
 
 int VareEditor::InsertPieces(const std::function<int(std::string_view&)>& P_NEXT,
@@ -119,15 +119,11 @@ int VareEditor::InsertPieces(const std::function<int(std::string_view&)>& P_NEXT
     PVT_bUnannounced = true;
     int64_t i8Done = 0;
     while ((iErr = P_NEXT(piece)) == 0 && !piece.empty()) {
-        const auto i8At = static_cast<unsigned long>(i8End + i8Done);
-        SendScintilla(SCI_SETTARGETRANGE, i8At, static_cast<long>(i8At));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(piece.size()), piece.data());
+        ReplaceRange(i8End + i8Done + 1, i8End + i8Done + 1, piece);
         i8Done += static_cast<int64_t>(piece.size());
     }
     if (iErr != 0) {
-        SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(i8End),
-                      static_cast<long>(i8End + i8Done));
-        SendScintilla(SCI_REPLACETARGET, 0UL, "");
+        ReplaceRange(i8End + 1, i8End + i8Done + 1, {});
     }
     PVT_bUnannounced = false;
     SendScintilla(SCI_SETUNDOCOLLECTION, bUndo);
@@ -140,22 +136,16 @@ int VareEditor::InsertPieces(const std::function<int(std::string_view&)>& P_NEXT
         PVT_AddOwnEdit(TOwnEdit{TInsertEdit{i8End, i8Start, i8Done, {}}});
     }
     // The selection goes as an edit of the control's own, in the same undo step.
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(i8Start), i8End);
-    SendScintilla(SCI_REPLACETARGET, 0UL, "");
+    ReplaceRange(i8Start + 1, i8End + 1, {});
     EndUndoBlock();
-    SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(i8Start + i8Done));
-    SendScintilla(SCI_SCROLLCARET);
+    SelStart(i8Start + i8Done + 1);
     return 0;
 }
 
 void VareEditor::PVT_EditUnrecorded(int64_t P_I8POS, int64_t P_I8LEN, std::string_view P_SA) {
     const long bUndo = SendScintilla(SCI_GETUNDOCOLLECTION);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(P_I8POS),
-                  static_cast<long>(P_I8POS + P_I8LEN));
-    // The control wants a text even for none.
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(P_SA.size()),
-                  P_SA.empty() ? "" : P_SA.data());
+    ReplaceRange(P_I8POS + 1, P_I8POS + P_I8LEN + 1, P_SA);
     SendScintilla(SCI_SETUNDOCOLLECTION, bUndo);
 }
 

@@ -144,7 +144,9 @@ std::string_view VareEditor::RangeView(int64_t P_I8FROM, int64_t P_I8TO,
 void VareEditor::ReplaceRange(int64_t P_I8START, int64_t P_I8END, std::string_view P_SA) {
     SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(PVT_Clamp(P_I8START - 1)),
                   static_cast<long>(PVT_Clamp(P_I8END - 1)));
-    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(P_SA.size()), P_SA.data());
+    // The control wants a text even for none.
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(P_SA.size()),
+                  P_SA.empty() ? "" : P_SA.data());
 }
 
 void VareEditor::SetText(const std::string& P_SA) {
@@ -449,7 +451,10 @@ bool VareEditor::SelAvail() const {
 std::string VareEditor::PVT_Range(int64_t P_I8START, int64_t P_I8END) const {
     std::string sa;
     const std::string_view range = RangeView(P_I8START, P_I8END, sa);
-    return range.data() == sa.data() ? sa : std::string(range);
+    if (range.data() == sa.data()) {
+        return sa;
+    }
+    return std::string(range);
 }
 
 std::string VareEditor::SelText() const {

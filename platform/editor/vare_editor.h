@@ -262,6 +262,9 @@ private:
     std::pair<std::span<char>, std::span<char>> PVT_Pieces(int64_t P_I8FROM, int64_t P_I8TO);
     // Switches the case of P_EDIT's letters back or forth, reported as an edit.
     void PVT_ToggleCase(const TCaseEdit& P_EDIT);
+    // After letters from P_I8FROM up to P_I8TO changed case in place: reported, redisplayed,
+    // the caret at their end.
+    void PVT_AfterCaseChange(int64_t P_I8FROM, int64_t P_I8TO);
     // Replaces P_I8LEN bytes at P_I8POS by P_SA with the control's undo off (undoing our own).
     void PVT_EditUnrecorded(int64_t P_I8POS, int64_t P_I8LEN, std::string_view P_SA);
     // A new undo step of ours (nothing kept without undo).
