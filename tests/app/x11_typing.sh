@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Types into the real program on a real X server without a window manager, as xdotool does for a
 # user: text typed into a freshly opened file and Ctrl+S must reach the file on disk.
-# Usage (inside xvfb-run): x11_typing.sh PROGRAM
+# Usage (under an X server, as tests/support/x11_server.sh gives): x11_typing.sh PROGRAM
 set -u
 program=$1
 work=$(mktemp -d)

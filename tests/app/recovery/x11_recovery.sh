@@ -2,7 +2,7 @@
 # The real program on a real X server: text typed into a file, the program killed with SIGKILL,
 # started again; "Yes" to the recovery question brings the typed text back, the file on disk is
 # untouched until Ctrl+S, and the clean save leaves no journal behind.
-# Usage (inside xvfb-run): x11_recovery.sh PROGRAM [SCREENSHOT]
+# Usage (under an X server, as tests/support/x11_server.sh gives): x11_recovery.sh PROGRAM [SCREENSHOT]
 set -u
 program=$1
 shot=${2:-}
@@ -13,19 +13,12 @@ mkdir -p "$work/config"
 printf 'int x;\n' >"$work/typed.cpp"
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
-wait_window() {
-  for _ in $(seq 300); do
-    window=$(xdotool search --name "$1" 2>/dev/null | head -n 1)
-    [ -n "$window" ] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: no window named $1"
-  exit 1
-}
+. "$(dirname "$0")/../../support/x11_wait.sh"
 
 "$program" "$work/typed.cpp" &
 pid=$!
 wait_window '^typed\.cpp$'
+wait_focus "$window"
 xdotool key ctrl+End
 xdotool type --delay 20 'y = 1;'
 xdotool key Return
@@ -41,10 +34,12 @@ pid=""
 pid=$!
 wait_window '^Recover unsaved changes\?$'
 [ -n "$shot" ] && import -window root "$shot"
-xdotool windowactivate --sync "$window" 2>/dev/null
+wait_focus "$window"
 xdotool key Return
+# Keys sent while the question still has the focus would reach it, not the editor.
+wait_unmapped '^Recover unsaved changes\?$'
 wait_window '^typed\.cpp'
-xdotool windowactivate --sync "$window" 2>/dev/null
+wait_focus "$window"
 # Recovered, marked modified, and not written until the user saves.
 [ "$(cat "$work/typed.cpp")" = "int x;" ] || { echo "FAIL: recovery wrote the file"; exit 1; }
 xdotool key ctrl+s
