@@ -1,22 +1,27 @@
 // Upper-casing a selection and Insert File at 10, 50 and 100 MB, each beside opening a file of
 // the same size in the same window: the counters give the times, their ratios to opening (as
 // time passed and as CPU time), and CPU milliseconds per megabyte (flat across the sizes when
-// the command is linear).
+// the command is linear). A command's time runs until the window takes input again (the first
+// turn of the event loop after it); "_marked_ms" until the change bar has marked every line.
 #include "app/dialogs/dialog_hooks.h"
 #include "app/editing/convert.h"
 #include "app/editing/insert_file.h"
 #include "app/window/frmeditor.h"
+#include "platform/apply/editor_gutter.h"
 #include "platform/editor/vare_editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -61,6 +66,19 @@ struct TStopwatch {
     }
 };
 
+// Runs the event loop until the change bar marks line P_ILINE as changed; keeps the longest
+// turn in P_DLONGEST (milliseconds).
+void WaitForMark(VareEditor& P_SE, long P_ILINE, double& P_DLONGEST) {
+    QElapsedTimer turn;
+    while (
+        (P_SE.SendScintilla(QsciScintillaBase::SCI_MARKERGET, static_cast<unsigned long>(P_ILINE)) &
+         (1L << kMarkerChangedUnsaved)) == 0) {
+        turn.start();
+        QCoreApplication::processEvents();
+        P_DLONGEST = std::max(P_DLONGEST, static_cast<double>(turn.nsecsElapsed()) / 1e6);
+    }
+}
+
 void BM_EditCommands(benchmark::State& state) {
     const int64_t i8Bytes = state.range(0) * 1'000'000;
     QTemporaryDir dir;
@@ -75,7 +93,8 @@ void BM_EditCommands(benchmark::State& state) {
     frm->show();
     (void)QTest::qWaitForWindowExposed(frm.get());
     // Time passed and CPU time of each command, summed over the iterations.
-    std::pair<double, double> load, upper, insert;
+    std::pair<double, double> load, upper, insert, upperMarked, insertMarked;
+    double dLongestTurn = 0; // while the change bar catches up
     for (auto _ : state) {
         TStopwatch watch;
         watch.Start();
@@ -91,7 +110,10 @@ void BM_EditCommands(benchmark::State& state) {
         se.SelEnd(i8Bytes + 1);
         watch.Start();
         Editor_UpperCase(*frm);
+        QCoreApplication::processEvents();
         watch.Add(upper);
+        WaitForMark(se, se.lines() - 2, dLongestTurn);
+        watch.Add(upperMarked);
         if (se.Line(0) != "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG 01234") {
             state.SkipWithError("not upper-cased");
             break;
@@ -107,7 +129,10 @@ void BM_EditCommands(benchmark::State& state) {
         se.SelStart(3);
         watch.Start();
         mnuVare_InsertFileClick(*frm);
+        QCoreApplication::processEvents();
         watch.Add(insert);
+        WaitForMark(se, se.lines() - 2, dLongestTurn);
+        watch.Add(insertMarked);
         if (se.GetTextLen() != i8Bytes + 4) {
             state.SkipWithError("the file was not inserted");
             break;
@@ -122,16 +147,19 @@ void BM_EditCommands(benchmark::State& state) {
     DialogHooks() = {};
     const auto n = static_cast<double>(state.iterations());
     const double dMB = static_cast<double>(i8Bytes) / 1e6;
-    for (const auto& [name, totals] :
-         {std::pair{"open", load}, std::pair{"upper", upper}, std::pair{"insert", insert}}) {
+    state.counters["open_ms"] = load.first / n;
+    state.counters["open_cpu_ms/MB"] = load.second / n / dMB;
+    for (const auto& [name, totals, marked] :
+         {std::tuple{"upper", upper, upperMarked}, std::tuple{"insert", insert, insertMarked}}) {
         state.counters[std::string(name) + "_ms"] = totals.first / n;
         state.counters[std::string(name) + "_cpu_ms/MB"] = totals.second / n / dMB;
-        if (std::string(name) != "open") {
-            state.counters[std::string(name) + "/open"] = totals.first / load.first;
-            state.counters[std::string(name) + "/open_cpu"] = totals.second / load.second;
-        }
+        state.counters[std::string(name) + "/open"] = totals.first / load.first;
+        state.counters[std::string(name) + "/open_cpu"] = totals.second / load.second;
+        state.counters[std::string(name) + "_marked_ms"] = marked.first / n;
     }
+    state.counters["marking_longest_turn_ms"] = dLongestTurn;
 }
+
 BENCHMARK(BM_EditCommands)
     ->Arg(10)
     ->Arg(50)

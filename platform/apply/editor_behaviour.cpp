@@ -77,7 +77,8 @@ private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILEN) {
         const bool insert = (P_ITYPE & B::SC_MOD_BEFOREINSERT) != 0;
         const bool remove = (P_ITYPE & B::SC_MOD_BEFOREDELETE) != 0;
-        if ((!insert && !remove) || PVT_bTrimming || !flags.bTrimTrailingSpaces) {
+        if ((!insert && !remove) || PVT_bTrimming || !flags.bTrimTrailingSpaces ||
+            bReportedLater(PVT_editor)) {
             return;
         }
         if (bLoadingInto(PVT_editor) || (insert && Send(B::SCI_GETLENGTH) == 0)) {

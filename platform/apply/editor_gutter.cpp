@@ -25,7 +25,13 @@ constexpr int kFoldingWidth = 11;
 // Line numbers show at least two digits.
 constexpr int kMinDigits = 2;
 
-// Follows the edits of one editor to keep its change bar; lives as the editor's child.
+// Lines the change bar marks or turns saved in one event-loop turn: marking costs about a
+// microsecond a line, and a file inserted or converted may have millions.
+constexpr long kLinesPerTurn = 16384;
+
+// Follows the edits of one editor to keep its change bar; lives as the editor's child. Work on
+// many lines goes a turn's worth at a time, and what is left is done at once before the text
+// changes again or moves to another editor, so that no mark lands on a line it was not meant for.
 class TChangeBar : public QObject {
 public:
     explicit TChangeBar(QsciScintilla& P_EDITOR) : QObject(&P_EDITOR), PVT_editor(P_EDITOR) {
@@ -35,6 +41,9 @@ public:
             [this](int pos, int type, const char*, int len) { PVT_OnModified(pos, type, len); });
         connect(&P_EDITOR, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
                 [this]() { PVT_OnSaved(); });
+        if (auto* v = qobject_cast<VareEditor*>(&P_EDITOR)) {
+            connect(v, &VareEditor::DocumentMoving, this, [this]() { PVT_Catch(-1); });
+        }
     }
 
 private:
@@ -45,36 +54,35 @@ private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILEN) {
         const bool insert = (P_ITYPE & B::SC_MOD_BEFOREINSERT) != 0;
         const bool remove = (P_ITYPE & B::SC_MOD_BEFOREDELETE) != 0;
-        if (!insert && !remove) {
+        if ((!insert && !remove) || bReportedLater(PVT_editor)) {
             return;
         }
         if (remove && P_IPOS == 0 && P_ILEN >= Send(B::SCI_GETLENGTH)) {
             // The whole text goes (a load or a clear): so do the marks.
+            PVT_inserted.bWaiting = false;
+            PVT_iMarkTo = -1;
+            PVT_iSaveFrom = -1;
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedUnsaved);
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedSaved);
             return;
         }
+        PVT_Catch(-1);
         // Loads change no line, and neither does filling an empty document (a text moved in
         // from another editor).
         if (bLoadingInto(PVT_editor) || (insert && Send(B::SCI_GETLENGTH) == 0)) {
             return;
         }
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
-        Mark(line);
-        if (insert) {
-            // The control does not pass the text yet to come, and the lines it adds exist
-            // only afterwards: mark them once the insertion is done (the editor announces
-            // some of its own insertions only then).
-            QMetaObject::invokeMethod(
-                this,
-                [this, line, P_IPOS, P_ILEN]() {
-                    const long added = iLinesAdded(PVT_editor, line, P_IPOS, P_ILEN);
-                    for (long l = line + 1; l <= line + added; ++l) {
-                        Mark(l);
-                    }
-                },
-                Qt::QueuedConnection);
+        if (!insert) {
+            Mark(line);
+            return;
         }
+        // The control does not pass the text yet to come, and the lines it adds exist only
+        // afterwards: they are marked once the insertion is done (the editor announces some of
+        // its own insertions only then), and before any other edit.
+        PVT_inserted = {true, line, P_IPOS, P_ILEN};
+        QMetaObject::invokeMethod(
+            this, [this]() { PVT_CatchUp(); }, Qt::QueuedConnection);
     }
 
     void Mark(long P_ILINE) {
@@ -85,18 +93,66 @@ private:
         }
     }
 
-    // Saving turns the unsaved changes into saved ones.
+    // Saving turns the unsaved changes into saved ones, the lines still to mark included.
     void PVT_OnSaved() {
-        long line = Send(B::SCI_MARKERNEXT, 0, 1L << kMarkerChangedUnsaved);
-        while (line >= 0) {
+        PVT_iSaveFrom = 0;
+        PVT_CatchUp();
+    }
+
+    // Does up to P_ILINES lines of the waiting work, all of it when negative: first the lines
+    // an insertion added, from its first (text inserted at a line's start takes that line's
+    // marks down with it), then the save's, as those lines were changed before it. True when
+    // none is left.
+    bool PVT_Catch(long P_ILINES) {
+        if (PVT_inserted.bWaiting) {
+            // Nothing else waits then but a save made after the insertion.
+            PVT_inserted.bWaiting = false;
+            PVT_iMarkFrom = PVT_inserted.iLine;
+            PVT_iMarkTo = PVT_inserted.iLine + iLinesAdded(PVT_editor, PVT_inserted.iLine,
+                                                           PVT_inserted.iPos, PVT_inserted.iLen);
+        }
+        for (; PVT_iMarkFrom <= PVT_iMarkTo && P_ILINES != 0; --P_ILINES) {
+            Mark(PVT_iMarkFrom++);
+        }
+        for (; PVT_iSaveFrom >= 0 && P_ILINES != 0; --P_ILINES) {
+            const long line = Send(B::SCI_MARKERNEXT, static_cast<unsigned long>(PVT_iSaveFrom),
+                                   1L << kMarkerChangedUnsaved);
+            if (line < 0) {
+                PVT_iSaveFrom = -1;
+                break;
+            }
             Send(B::SCI_MARKERDELETE, static_cast<unsigned long>(line), kMarkerChangedUnsaved);
             Send(B::SCI_MARKERADD, static_cast<unsigned long>(line), kMarkerChangedSaved);
-            line = Send(B::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
-                        1L << kMarkerChangedUnsaved);
+            PVT_iSaveFrom = line + 1;
+        }
+        return PVT_iMarkFrom > PVT_iMarkTo && PVT_iSaveFrom < 0;
+    }
+
+    // A turn's worth now, the rest in later turns.
+    void PVT_CatchUp() {
+        if (!PVT_Catch(kLinesPerTurn) && !PVT_bTurnPending) {
+            PVT_bTurnPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    PVT_bTurnPending = false;
+                    PVT_CatchUp();
+                },
+                Qt::QueuedConnection);
         }
     }
 
     QsciScintilla& PVT_editor;
+    struct {
+        bool bWaiting = false; // an insertion made, its lines not known yet
+        long iLine = 0;
+        long iPos = 0;
+        long iLen = 0;
+    } PVT_inserted;
+    long PVT_iMarkFrom = 0; // the lines an insertion added and not marked yet
+    long PVT_iMarkTo = -1;
+    long PVT_iSaveFrom = -1; // where to go on turning unsaved marks saved; -1 when done
+    bool PVT_bTurnPending = false;
 };
 
 // Ctrl+Shift+digit toggles that bookmark on the caret's line, Ctrl+digit jumps to it.

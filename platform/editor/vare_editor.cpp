@@ -256,6 +256,7 @@ void VareEditor::PVT_SetDocument(void* P_DOC) {
 void VareEditor::TakeDocument(VareEditor& P_FROM) {
     if (&P_FROM == this)
         return;
+    emit P_FROM.DocumentMoving();
     void* doc = P_FROM.SendScintillaPtrResult(SCI_GETDOCPOINTER);
     SendScintilla(SCI_ADDREFDOCUMENT, 0UL, doc);
     PVT_SetDocument(doc);
@@ -663,6 +664,11 @@ void VareEditor::RightEdge(int32_t P_ICOL) {
 bool bLoadingInto(const QsciScintilla& P_EDITOR) {
     const auto* v = qobject_cast<const VareEditor*>(&P_EDITOR);
     return v != nullptr && v->PVT_bLoading;
+}
+
+bool bReportedLater(const QsciScintilla& P_EDITOR) {
+    const auto* v = qobject_cast<const VareEditor*>(&P_EDITOR);
+    return v != nullptr && v->PVT_bUnannounced;
 }
 
 long iLinesAdded(const QsciScintilla& P_EDITOR, long P_ILINE, long P_IPOS, long P_ILEN) {

@@ -215,6 +215,9 @@ signals:
     // without highlighting, or TakeDocument). The lexer and its settings belong to the
     // document, so whoever set them must set them again.
     void DocumentReplaced();
+    // The document shown moves to another editor (TakeDocument): work kept for it must be
+    // done now, while this control still shows it.
+    void DocumentMoving();
     // Key events with Windows virtual key codes. Setting P_U2KEY to 0 in a KeyDown handler
     // (connected directly) stops the editor from processing the key. P_SATEXT is what the key
     // types on the user's layout (empty for keys that type nothing).
@@ -315,6 +318,10 @@ private:
     bool PVT_bUnannounced = false;                    // edits that are reported later, or never
     bool PVT_bOwnUndoing = false;
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
+    // Whether the edit the control tells of now is part of one that P_EDITOR tells of itself once
+    // it is whole (a file inserted piece by piece): listeners wait for that and count it once.
+    bool bReportedLater(const QsciScintilla& P_EDITOR);
+    friend bool bReportedLater(const QsciScintilla& P_EDITOR);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;
     bool PVT_bPointerHidden = false;
@@ -323,6 +330,9 @@ private:
 
 // Whether P_EDITOR is a VareEditor whose text a load is replacing: those edits are nobody's.
 bool bLoadingInto(const QsciScintilla& P_EDITOR);
+// Whether the edit the control tells of now is part of one that P_EDITOR tells of itself once
+// it is whole (a file inserted piece by piece): listeners wait for that and count it once.
+bool bReportedLater(const QsciScintilla& P_EDITOR);
 // For a listener told of an insertion of P_ILEN bytes at P_IPOS on line P_ILINE before it was
 // made, called once it is in: how many lines after P_ILINE the inserted text reaches. Counted
 // from where the insertion ends, not from the line count, since the editor tells of its own

@@ -126,8 +126,7 @@ TEST_F(LargeEdits, CaseConversionsChangeExactlyTheLettersAndUndoRedoExactly) {
         EXPECT_TRUE(frm.QazVare->FileChanged());
         EXPECT_TRUE(frm.mnuFile_Save->isEnabled());
         // The change bar marks every line the conversion reached, and none before it (the
-        // key typed to place the gap marks its line).
-        QApplication::processEvents();
+        // key typed to place the gap marks its line). It catches up a few thousand lines a turn.
         const auto lineOf = [&](int64_t P_I8POS) {
             return static_cast<int>(frm.SE->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
                                                           static_cast<unsigned long>(P_I8POS)));
@@ -135,6 +134,10 @@ TEST_F(LargeEdits, CaseConversionsChangeExactlyTheLettersAndUndoRedoExactly) {
         const int iFirst = lineOf(c.i8From);
         const int iLast = lineOf(c.i8To);
         const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+        for (int iTurn = 0; iTurn < 1000 && (frm.SE->markersAtLine(iLast) & unsaved) == 0;
+             ++iTurn) {
+            QApplication::processEvents();
+        }
         for (int iLine : {iFirst, (iFirst + iLast) / 2, iLast}) {
             EXPECT_TRUE(frm.SE->markersAtLine(iLine) & unsaved) << "line " << iLine;
         }

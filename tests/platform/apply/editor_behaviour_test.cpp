@@ -5,6 +5,7 @@
 #include "settings/editor_options.h"
 
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -102,9 +103,10 @@ TEST_F(EditorBehaviourTest, ChangeBarMarksEditsAndTurnsGreenOnSave) {
 }
 
 // Insert File reads a file into the document piece by piece and tells of the insertion once
-// it is in: the change bar and the trimming must still know every line it added.
+// it is in: the change bar and the trimming must know every line it added, and count them once,
+// so that no line after the insertion is taken for an edited one.
 TEST_F(EditorBehaviourTest, TextReadInPiecesIsMarkedAndTrimmedLineByLine) {
-    ed.SetText("one\ntwo\n");
+    ed.SetText("one\ntwo  \n");
     GoToLineEnd(0);
     const std::vector<std::string> pieces{"x  \ny", "\nz  "};
     size_t next = 0;
@@ -116,7 +118,7 @@ TEST_F(EditorBehaviourTest, TextReadInPiecesIsMarkedAndTrimmedLineByLine) {
                   9),
               0);
     Settle();
-    ASSERT_EQ(ed.Text(), "onex\ny\nz  \ntwo\n") << "the line left behind is trimmed";
+    ASSERT_EQ(ed.Text(), "onex\ny\nz  \ntwo  \n") << "the line left behind is trimmed";
     const unsigned unsaved = 1u << kMarkerChangedUnsaved;
     for (int iLine : {0, 1, 2}) {
         EXPECT_TRUE(ed.markersAtLine(iLine) & unsaved) << "line " << iLine;
@@ -124,6 +126,67 @@ TEST_F(EditorBehaviourTest, TextReadInPiecesIsMarkedAndTrimmedLineByLine) {
     EXPECT_EQ(ed.markersAtLine(3) & unsaved, 0u);
     GoToLineEnd(3);
     EXPECT_EQ(ed.Line(2), "z") << "the caret's line after the insertion is trimmed once left";
+    GoToLineEnd(0);
+    EXPECT_EQ(ed.Line(3), "two  ") << "a line the insertion only moved is no edited line";
+}
+
+// The change bar marks the lines of a long insertion over several turns of the event loop. A
+// key typed, a save or a move to another editor before it is done must find every line marked
+// where it is then, not where it was.
+TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheTextChangesAgain) {
+    constexpr long kLines = 100000;
+    std::string saInserted;
+    for (long i = 0; i < kLines; ++i) {
+        saInserted += "l\n";
+    }
+    const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+    const unsigned saved = 1u << kMarkerChangedSaved;
+    // Lines 1 to kLines + 1 are marked, then a new line after the first moves them down by one.
+    const auto Insert = [&] {
+        ed.SetText("top\nend\n");
+        ed.SendScintilla(B::SCI_GOTOLINE, 1UL);
+        ed.SendScintilla(B::SCI_REPLACESEL, 0UL, saInserted.c_str());
+        QApplication::processEvents();
+    };
+    ed.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+    ed.setFocus();
+
+    Insert();
+    ed.SendScintilla(B::SCI_GOTOPOS, 3UL);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    ASSERT_EQ(ed.Line(kLines + 2), "end");
+    EXPECT_EQ(ed.markerFindNext(0, unsaved), 0);
+    EXPECT_EQ(ed.markerFindPrevious(kLines + 3, unsaved), kLines + 2);
+    for (long i : {0L, 1L, 2L, 3L, kLines / 3, kLines / 2, kLines + 1, kLines + 2}) {
+        EXPECT_TRUE(ed.markersAtLine(static_cast<int>(i)) & unsaved) << "line " << i;
+    }
+    EXPECT_EQ(ed.markersAtLine(kLines + 3) & (unsaved | saved), 0u);
+
+    // Saved before the bar caught up: every line changed turns saved, then the two lines the
+    // key changed are the only unsaved ones.
+    Insert();
+    ed.Modified(false);
+    ed.SendScintilla(B::SCI_GOTOPOS, 3UL);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(ed.markerFindNext(2, unsaved), -1);
+    EXPECT_EQ(ed.markerFindNext(2, saved), 2);
+    EXPECT_EQ(ed.markerFindPrevious(kLines + 3, saved), kLines + 2);
+    for (long i : {2L, 3L, kLines / 3, kLines / 2, kLines + 1, kLines + 2}) {
+        EXPECT_TRUE(ed.markersAtLine(static_cast<int>(i)) & saved) << "line " << i;
+    }
+
+    // Moved to another editor (as a change of language does) before the bar caught up.
+    Insert();
+    VareEditor other;
+    ApplyEditorOptions(other, options);
+    other.TakeDocument(ed);
+    Settle();
+    EXPECT_EQ(other.markerFindNext(0, unsaved), 1);
+    EXPECT_EQ(other.markerFindPrevious(kLines + 2, unsaved), kLines + 1);
+    EXPECT_TRUE(other.markersAtLine(kLines / 2) & unsaved);
 }
 
 TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
