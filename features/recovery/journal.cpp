@@ -67,6 +67,19 @@ void TJournal::Adopt(TLeftJournal&& P_LEFT) {
 void TJournal::Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAINSERTED) {
     const int64_t now = i8NowMs();
     PVT_i8LastChangeMs = now;
+    if (P_SAINSERTED.size() >= PVT_u8LargeEditBytes) {
+        // Recording it would copy it and write it at once, holding up the window. The edits
+        // before it go on file first, so that a crash before the new snapshot is in place
+        // loses only this insertion and what follows it.
+        if (!PVT_bFileBehind) {
+            bFlush();
+        }
+        PVT_bFileBehind = PVT_Fd.bValid();
+        PVT_Pending.clear();
+        PVT_DropSnapshot();
+        PVT_bStartSnapshot();
+        return;
+    }
     if (bWriting()) {
         PVT_RecordInWritten(P_I8POS, P_I8REMOVED, P_SAINSERTED);
         // Without a journal yet, the snapshot being written holds every edit (see bFlush):
@@ -74,6 +87,10 @@ void TJournal::Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAI
         if (!PVT_Fd.bValid()) {
             return;
         }
+    }
+    if (PVT_bFileBehind) {
+        // The snapshot being written holds this edit, or the next one if that one failed.
+        return;
     }
     if (!PVT_Pending.empty()) {
         TJournalEdit& last = PVT_Pending.back();
@@ -141,7 +158,7 @@ bool TJournal::bFlush() {
 
 bool TJournal::bCompactionDue() const {
     return PVT_Fd.bValid() && !bWriting() &&
-           PVT_u8EditBytes > std::max(PVT_u8CompactMinBytes, PVT_u8TextBytes);
+           (PVT_bFileBehind || PVT_u8EditBytes > std::max(PVT_u8CompactMinBytes, PVT_u8TextBytes));
 }
 
 bool TJournal::bCompact() {
@@ -195,6 +212,7 @@ void TJournal::Continue(TTextPieces P_TEXT) {
     }
     // The new journal holds every edit made so far: those still pending are in it.
     PVT_Pending.clear();
+    PVT_bFileBehind = false;
     PVT_saPath = path;
     CloseAside(std::exchange(PVT_Fd, std::move(PVT_New.Fd)));
     PVT_New = {};
@@ -220,5 +238,6 @@ void TJournal::Discard() {
     }
     PVT_saPath.clear();
     PVT_Pending.clear();
+    PVT_bFileBehind = false;
     PVT_u8Size = PVT_u8EditBytes = PVT_u8TextBytes = 0;
 }

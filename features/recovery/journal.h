@@ -29,12 +29,18 @@ public:
     bool bBegin(const std::string& P_SANAME);
     // Goes on with a left journal whose replay is now the document (after recovering it).
     void Adopt(TLeftJournal&& P_LEFT);
-    // Records one edit of the document (kept in memory until bFlush).
+    // Records one edit of the document (kept in memory until bFlush). An insertion of at
+    // least LargeEditBytes is not copied: a new snapshot is begun instead, which reads it from
+    // the document a slice at a time; the journal on file takes no more records until that
+    // replaces it, so a crash meanwhile replays the text before the insertion.
     void Edit(int64_t P_I8POS, int64_t P_I8REMOVED, std::string_view P_SAINSERTED);
+    // 4 MB unless set.
+    void LargeEditBytes(uint64_t P_U8BYTES) { PVT_u8LargeEditBytes = P_U8BYTES; }
     bool bPending() const { return !PVT_Pending.empty(); }
     // Appends the recorded edits to the file; false (keeping them) when writing fails.
     bool bFlush();
-    // The edit records on file outweigh the snapshot they follow and the threshold.
+    // The edit records on file outweigh the snapshot they follow and the threshold, or the
+    // file lacks edits and no snapshot is being written to replace it (its writing failed).
     bool bCompactionDue() const;
     // Below P_U8BYTES of edit records a journal is not compacted (1 MB unless set).
     void CompactionThreshold(uint64_t P_U8BYTES) { PVT_u8CompactMinBytes = P_U8BYTES; }
@@ -64,6 +70,7 @@ private:
     uint64_t PVT_u8Size = 0;      // bytes on file
     uint64_t PVT_u8EditBytes = 0; // of those, edit records after the snapshot
     uint64_t PVT_u8TextBytes = 0; // the snapshot's text
+    bool PVT_bFileBehind = false; // edits since the last record are only in the new snapshot
     std::vector<TJournalEdit> PVT_Pending;
     int64_t PVT_i8LastChangeMs = 0;
     // The snapshot being written: its file, the bytes in it, the bytes of the document it holds
@@ -74,6 +81,7 @@ private:
     std::string PVT_saNewRecords;
     uint64_t PVT_u8CompactMinBytes = 1u << 20;
     int64_t PVT_i8SliceBytes = 1 << 20;
+    uint64_t PVT_u8LargeEditBytes = 4u << 20;
 };
 
 // Milliseconds since the epoch.

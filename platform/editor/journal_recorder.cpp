@@ -43,13 +43,14 @@ void TJournalRecorder::PVT_OnEdit(int64_t P_I8POS, int64_t P_I8REMOVED,
     if (PVT_bDiscarding) {
         return;
     }
-    if (!PVT_Journal.bActive()) {
-        if (!PVT_Journal.bBegin(PVT_Name())) {
-            return;
-        }
-        PVT_SliceTimer.start();
+    if (!PVT_Journal.bActive() && !PVT_Journal.bBegin(PVT_Name())) {
+        return;
     }
     PVT_Journal.Edit(P_I8POS, P_I8REMOVED, P_SAINSERTED);
+    // The first edit, and a large insertion, begin a snapshot: it is written a slice per turn.
+    if (PVT_Journal.bWriting() && !PVT_SliceTimer.isActive()) {
+        PVT_SliceTimer.start();
+    }
     if (!PVT_FlushTimer.isActive()) {
         PVT_FlushTimer.start();
     }

@@ -146,6 +146,48 @@ TEST(Journal, CompactionInSlicesKeepsEveryEdit) {
     EXPECT_FALSE(j.bCompactionDue());
 }
 
+// A large insertion is not copied into a record: a new snapshot reads it from the document a
+// slice at a time. Until that is in place the journal on file stays as it was just before the
+// insertion (a crash replays that text), whatever is edited meanwhile; then it is current again.
+TEST(Journal, ALargeInsertionBeginsANewSnapshotAndTheFileWaitsForIt) {
+    TempDir dir;
+    TJournal j(dir / "j");
+    j.SliceBytes(100);
+    j.LargeEditBytes(500);
+    TDoc doc{std::string(2000, '.')};
+    ASSERT_TRUE(j.bBegin(""));
+    // One before the first snapshot is in place, too: that snapshot starts again.
+    j.Continue(doc.Pieces());
+    doc.Edit(j, 10, 0, std::string(600, 'L'));
+    FinishSnapshot(j, doc);
+    ASSERT_EQ(ReplayJournal(saReadRaw(j.Path())).saText, doc.sa);
+
+    doc.Edit(j, 0, 0, "a");
+    ASSERT_TRUE(j.bFlush());
+    doc.Edit(j, 1, 0, "b"); // still pending: written before the snapshot begins
+    const std::string before = doc.sa;
+    const size_t u8Before = saReadRaw(j.Path()).size();
+    doc.Edit(j, 5, 0, std::string(800, 'B'));
+    EXPECT_TRUE(j.bWriting());
+    ASSERT_TRUE(j.bFlush());
+    EXPECT_LT(saReadRaw(j.Path()).size(), u8Before + 100) << "the insertion went into a record";
+    for (int i = 0; j.bWriting(); ++i) {
+        j.Continue(doc.Pieces());
+        doc.Edit(j, 3 + i * 50, 2, "");   // mostly in the part written
+        doc.Edit(j, 2000 - i, 0, "tail"); // in the part still to come
+        ASSERT_TRUE(j.bFlush());
+        if (j.bWriting()) {
+            ASSERT_EQ(ReplayJournal(saReadRaw(j.Path())).saText, before);
+        }
+    }
+    ASSERT_EQ(ReplayJournal(saReadRaw(j.Path())).saText, doc.sa);
+    // Recording goes on as before once the new snapshot is in place.
+    doc.Edit(j, 7, 1, "xyz");
+    ASSERT_TRUE(j.bFlush());
+    EXPECT_EQ(ReplayJournal(saReadRaw(j.Path())).saText, doc.sa);
+    EXPECT_FALSE(j.bCompactionDue());
+}
+
 // A journal left by a process that ended without cleaning up is found, replays, can be taken
 // over (its damaged tail cut away) and goes on recording.
 TEST(Journal, LeftJournalIsFoundAndAdopted) {
