@@ -1,8 +1,9 @@
 // Upper-casing a selection and Insert File at 10, 50 and 100 MB, each beside opening a file of
 // the same size in the same window: the counters give the times, their ratios to opening (as
 // time passed and as CPU time), and CPU milliseconds per megabyte (flat across the sizes when
-// the command is linear). A command's time runs until the window takes input again (the first
-// turn of the event loop after it); "_marked_ms" until the change bar has marked every line.
+// the command is linear). Each command's time, the open's too, runs until the window takes input
+// again (the first turn of the event loop after it); "_marked_ms" until the change bar has marked
+// every line.
 #include "app/dialogs/dialog_hooks.h"
 #include "app/editing/convert.h"
 #include "app/editing/insert_file.h"
@@ -99,6 +100,7 @@ void BM_EditCommands(benchmark::State& state) {
         TStopwatch watch;
         watch.Start();
         frm->Editor_Open();
+        QCoreApplication::processEvents();
         watch.Add(load);
         VareEditor& se = *frm->SE;
         if (se.GetTextLen() != i8Bytes) {

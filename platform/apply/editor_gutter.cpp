@@ -25,9 +25,10 @@ constexpr int kFoldingWidth = 11;
 // Line numbers show at least two digits.
 constexpr int kMinDigits = 2;
 
-// Lines the change bar marks or turns saved in one event-loop turn: marking costs about a
-// microsecond a line, and a file inserted or converted may have millions.
-constexpr long kLinesPerTurn = 16384;
+// Lines the change bar marks or turns saved in one event-loop turn: a mark costs up to half a
+// microsecond, a file inserted or converted may have millions of lines, and the turn is shared
+// with background styling.
+constexpr long kLinesPerTurn = 8192;
 
 // Follows the edits of one editor to keep its change bar; lives as the editor's child. Work on
 // many lines goes a turn's worth at a time, and what is left is done at once before the text
