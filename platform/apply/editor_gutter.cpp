@@ -9,6 +9,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,9 +32,10 @@ constexpr int kMinDigits = 2;
 // with background styling.
 constexpr long kLinesPerTurn = 8192;
 
-// Follows the edits of one editor to keep its change bar; lives as the editor's child. Work on
-// many lines goes a turn's worth at a time, and what is left is done at once before the text
-// changes again or moves to another editor, so that no mark lands on a line it was not meant for.
+// Follows the edits of one editor to keep its change bar; lives as the editor's child. The lines
+// of a large edit are marked a turn's worth at a time; edits made meanwhile move the lines still
+// to mark as they move the text. A save's marks are turned green the same way, and finished before
+// the next edit, which makes an unsaved change again.
 class TChangeBar : public QObject {
 public:
     explicit TChangeBar(QsciScintilla& P_EDITOR) : QObject(&P_EDITOR), PVT_editor(P_EDITOR) {
@@ -43,11 +46,14 @@ public:
         connect(&P_EDITOR, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this,
                 [this]() { PVT_OnSaved(); });
         if (auto* v = qobject_cast<VareEditor*>(&P_EDITOR)) {
+            // The marks belong to the document: the editor that takes it knows nothing of them.
             connect(v, &VareEditor::DocumentMoving, this, [this]() { PVT_Catch(-1); });
         }
     }
 
 private:
+    using TLines = std::pair<long, long>; // first and last line
+
     long Send(unsigned int m, unsigned long w = 0, long l = 0) {
         return PVT_editor.SendScintilla(m, w, l);
     }
@@ -61,29 +67,73 @@ private:
         if (remove && P_IPOS == 0 && P_ILEN >= Send(B::SCI_GETLENGTH)) {
             // The whole text goes (a load or a clear): so do the marks.
             PVT_inserted.bWaiting = false;
-            PVT_iMarkTo = -1;
+            PVT_toMark.clear();
             PVT_iSaveFrom = -1;
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedUnsaved);
             Send(B::SCI_MARKERDELETEALL, kMarkerChangedSaved);
             return;
         }
-        PVT_Catch(-1);
+        if (PVT_iSaveFrom >= 0) {
+            PVT_Catch(-1);
+        }
+        PVT_TakeInserted();
         // Loads change no line, and neither does filling an empty document (a text moved in
         // from another editor).
         if (bLoadingInto(PVT_editor) || (insert && Send(B::SCI_GETLENGTH) == 0)) {
             return;
         }
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
-        if (!insert) {
-            Mark(line);
+        if (insert) {
+            // The control does not pass the text yet to come, and the lines it adds exist only
+            // afterwards: they are known once the insertion is done (the editor announces some
+            // of its own insertions only then), or at the next edit.
+            PVT_inserted = {true, line, P_IPOS, P_ILEN};
+            QMetaObject::invokeMethod(
+                this, [this]() { PVT_CatchUp(); }, Qt::QueuedConnection);
             return;
         }
-        // The control does not pass the text yet to come, and the lines it adds exist only
-        // afterwards: they are marked once the insertion is done (the editor announces some of
-        // its own insertions only then), and before any other edit.
-        PVT_inserted = {true, line, P_IPOS, P_ILEN};
-        QMetaObject::invokeMethod(
-            this, [this]() { PVT_CatchUp(); }, Qt::QueuedConnection);
+        // The lines a removal takes join its first line, as their marks do.
+        const long last =
+            Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS + P_ILEN));
+        const auto Moved = [&](long P_L) {
+            return P_L <= line ? P_L : (P_L <= last ? line : P_L - (last - line));
+        };
+        for (TLines& r : PVT_toMark) {
+            r = {Moved(r.first), Moved(r.second)};
+        }
+        PVT_Merge();
+        Mark(line);
+    }
+
+    // The lines of the insertion made last join those to mark, from its first (text inserted
+    // at a line's start takes that line's marks down with it); the lines after it move down.
+    void PVT_TakeInserted() {
+        if (!PVT_inserted.bWaiting) {
+            return;
+        }
+        PVT_inserted.bWaiting = false;
+        const long line = PVT_inserted.iLine;
+        const long added = iLinesAdded(PVT_editor, line, PVT_inserted.iPos, PVT_inserted.iLen);
+        for (TLines& r : PVT_toMark) {
+            r = {r.first > line ? r.first + added : r.first,
+                 r.second > line ? r.second + added : r.second};
+        }
+        PVT_toMark.emplace_back(line, line + added);
+        PVT_Merge();
+    }
+
+    // Sorted, without overlaps: few runs of lines even after many edits.
+    void PVT_Merge() {
+        std::sort(PVT_toMark.begin(), PVT_toMark.end());
+        std::vector<TLines> merged;
+        for (const TLines& r : PVT_toMark) {
+            if (!merged.empty() && r.first <= merged.back().second + 1) {
+                merged.back().second = std::max(merged.back().second, r.second);
+            } else {
+                merged.push_back(r);
+            }
+        }
+        PVT_toMark = std::move(merged);
     }
 
     void Mark(long P_ILINE) {
@@ -101,19 +151,17 @@ private:
     }
 
     // Does up to P_ILINES lines of the waiting work, all of it when negative: first the lines
-    // an insertion added, from its first (text inserted at a line's start takes that line's
-    // marks down with it), then the save's, as those lines were changed before it. True when
-    // none is left.
+    // to mark, then the save's, as those lines were changed before it. True when none is left.
     bool PVT_Catch(long P_ILINES) {
-        if (PVT_inserted.bWaiting) {
-            // Nothing else waits then but a save made after the insertion.
-            PVT_inserted.bWaiting = false;
-            PVT_iMarkFrom = PVT_inserted.iLine;
-            PVT_iMarkTo = PVT_inserted.iLine + iLinesAdded(PVT_editor, PVT_inserted.iLine,
-                                                           PVT_inserted.iPos, PVT_inserted.iLen);
-        }
-        for (; PVT_iMarkFrom <= PVT_iMarkTo && P_ILINES != 0; --P_ILINES) {
-            Mark(PVT_iMarkFrom++);
+        PVT_TakeInserted();
+        while (!PVT_toMark.empty() && P_ILINES != 0) {
+            TLines& r = PVT_toMark.front();
+            for (; r.first <= r.second && P_ILINES != 0; --P_ILINES) {
+                Mark(r.first++);
+            }
+            if (r.first > r.second) {
+                PVT_toMark.erase(PVT_toMark.begin());
+            }
         }
         for (; PVT_iSaveFrom >= 0 && P_ILINES != 0; --P_ILINES) {
             const long line = Send(B::SCI_MARKERNEXT, static_cast<unsigned long>(PVT_iSaveFrom),
@@ -126,7 +174,7 @@ private:
             Send(B::SCI_MARKERADD, static_cast<unsigned long>(line), kMarkerChangedSaved);
             PVT_iSaveFrom = line + 1;
         }
-        return PVT_iMarkFrom > PVT_iMarkTo && PVT_iSaveFrom < 0;
+        return PVT_toMark.empty() && PVT_iSaveFrom < 0;
     }
 
     // A turn's worth now, the rest in later turns.
@@ -150,9 +198,8 @@ private:
         long iPos = 0;
         long iLen = 0;
     } PVT_inserted;
-    long PVT_iMarkFrom = 0; // the lines an insertion added and not marked yet
-    long PVT_iMarkTo = -1;
-    long PVT_iSaveFrom = -1; // where to go on turning unsaved marks saved; -1 when done
+    std::vector<TLines> PVT_toMark; // the lines edits reached and not marked yet
+    long PVT_iSaveFrom = -1;        // where to go on turning unsaved marks saved; -1 when done
     bool PVT_bTurnPending = false;
 };
 

@@ -130,9 +130,9 @@ TEST_F(EditorBehaviourTest, TextReadInPiecesIsMarkedAndTrimmedLineByLine) {
     EXPECT_EQ(ed.Line(3), "two  ") << "a line the insertion only moved is no edited line";
 }
 
-// The change bar marks the lines of a long insertion over several turns of the event loop. A
-// key typed, a save or a move to another editor before it is done must find every line marked
-// where it is then, not where it was.
+// The change bar marks the lines of a long insertion over several turns of the event loop. Keys
+// typed, a save or a move to another editor before it is done must leave every line marked where
+// it is then, not where it was.
 TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheTextChangesAgain) {
     constexpr long kLines = 100000;
     std::string saInserted;
@@ -141,28 +141,49 @@ TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheText
     }
     const unsigned unsaved = 1u << kMarkerChangedUnsaved;
     const unsigned saved = 1u << kMarkerChangedSaved;
-    // Lines 1 to kLines + 1 are marked, then a new line after the first moves them down by one.
+    // Lines 1 to kLines + 1 are to be marked; one turn marks only some of them.
     const auto Insert = [&] {
         ed.SetText("top\nend\n");
         ed.SendScintilla(B::SCI_GOTOLINE, 1UL);
         ed.SendScintilla(B::SCI_REPLACESEL, 0UL, saInserted.c_str());
         QApplication::processEvents();
     };
+    // Lets the bar go on until line P_ILINE is marked (a bounded number of turns).
+    const auto CatchUp = [&](long P_ILINE) {
+        for (int i = 0; i < 1000 && (ed.markersAtLine(static_cast<int>(P_ILINE)) & unsaved) == 0;
+             ++i) {
+            QApplication::processEvents();
+        }
+        Settle();
+    };
+    const auto ExpectMarked = [&](VareEditor& P_ED, long P_IFIRST, long P_ILAST, unsigned P_MARK) {
+        EXPECT_EQ(P_ED.markerFindNext(0, P_MARK), P_IFIRST);
+        EXPECT_EQ(P_ED.markerFindPrevious(P_ILAST + 5, P_MARK), P_ILAST);
+        for (long i = P_IFIRST; i <= P_ILAST; i += 997) {
+            EXPECT_TRUE(P_ED.markersAtLine(static_cast<int>(i)) & P_MARK) << "line " << i;
+        }
+    };
     ed.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
     ed.setFocus();
 
+    // A new line after the first moves them all down by one.
     Insert();
     ed.SendScintilla(B::SCI_GOTOPOS, 3UL);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Settle();
+    CatchUp(kLines + 2);
     ASSERT_EQ(ed.Line(kLines + 2), "end");
-    EXPECT_EQ(ed.markerFindNext(0, unsaved), 0);
-    EXPECT_EQ(ed.markerFindPrevious(kLines + 3, unsaved), kLines + 2);
-    for (long i : {0L, 1L, 2L, 3L, kLines / 3, kLines / 2, kLines + 1, kLines + 2}) {
-        EXPECT_TRUE(ed.markersAtLine(static_cast<int>(i)) & unsaved) << "line " << i;
-    }
-    EXPECT_EQ(ed.markersAtLine(kLines + 3) & (unsaved | saved), 0u);
+    ExpectMarked(ed, 0, kLines + 2, unsaved);
+
+    // Two lines deleted at the top move them up by two.
+    Insert();
+    ed.SendScintilla(B::SCI_GOTOPOS, 0UL);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    CatchUp(kLines - 1);
+    ASSERT_EQ(ed.Line(kLines - 1), "end");
+    ExpectMarked(ed, 0, kLines - 1, unsaved);
 
     // Saved before the bar caught up: every line changed turns saved, then the two lines the
     // key changed are the only unsaved ones.
@@ -171,12 +192,9 @@ TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheText
     ed.SendScintilla(B::SCI_GOTOPOS, 3UL);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     Settle();
+    EXPECT_EQ(ed.markerFindNext(0, unsaved), 0);
     EXPECT_EQ(ed.markerFindNext(2, unsaved), -1);
-    EXPECT_EQ(ed.markerFindNext(2, saved), 2);
-    EXPECT_EQ(ed.markerFindPrevious(kLines + 3, saved), kLines + 2);
-    for (long i : {2L, 3L, kLines / 3, kLines / 2, kLines + 1, kLines + 2}) {
-        EXPECT_TRUE(ed.markersAtLine(static_cast<int>(i)) & saved) << "line " << i;
-    }
+    ExpectMarked(ed, 2, kLines + 2, saved);
 
     // Moved to another editor (as a change of language does) before the bar caught up.
     Insert();
@@ -184,9 +202,7 @@ TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheText
     ApplyEditorOptions(other, options);
     other.TakeDocument(ed);
     Settle();
-    EXPECT_EQ(other.markerFindNext(0, unsaved), 1);
-    EXPECT_EQ(other.markerFindPrevious(kLines + 2, unsaved), kLines + 1);
-    EXPECT_TRUE(other.markersAtLine(kLines / 2) & unsaved);
+    ExpectMarked(other, 1, kLines + 1, unsaved);
 }
 
 TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
