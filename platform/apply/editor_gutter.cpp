@@ -31,6 +31,8 @@ constexpr int kMinDigits = 2;
 // microsecond, a file inserted or converted may have millions of lines, and the turn is shared
 // with background styling.
 constexpr long kLinesPerTurn = 8192;
+// Runs of lines still to mark that edits made meanwhile move.
+constexpr size_t kMaxRuns = 8;
 
 // Follows the edits of one editor to keep its change bar; lives as the editor's child. The lines
 // of a large edit are marked a turn's worth at a time; edits made meanwhile move the lines still
@@ -120,6 +122,18 @@ private:
         }
         PVT_toMark.emplace_back(line, line + added);
         PVT_Merge();
+        // Many edits in one go (Replace All) would leave as many runs for every later edit to
+        // move: the smallest are marked at once, which costs what marking each edit cost.
+        while (PVT_toMark.size() > kMaxRuns) {
+            const auto smallest = std::min_element(
+                PVT_toMark.begin(), PVT_toMark.end(), [](const TLines& a, const TLines& b) {
+                    return a.second - a.first < b.second - b.first;
+                });
+            for (long l = smallest->first; l <= smallest->second; ++l) {
+                Mark(l);
+            }
+            PVT_toMark.erase(smallest);
+        }
     }
 
     // Sorted, without overlaps: few runs of lines even after many edits.

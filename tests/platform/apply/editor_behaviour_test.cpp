@@ -205,6 +205,52 @@ TEST_F(EditorBehaviourTest, LongInsertionsAreMarkedWhereTheirLinesAreWhenTheText
     ExpectMarked(other, 1, kLines + 1, unsaved);
 }
 
+// Many edits in one go (as Replace All makes) while the bar still has a long insertion to mark:
+// each edit's lines and the insertion's are marked where they end up, and no others.
+TEST_F(EditorBehaviourTest, ManyEditsInOneGoWhileTheBarCatchesUpAreMarkedWhereTheyEnd) {
+    constexpr long kLines = 50000;
+    std::string saText = "top\n";
+    for (int i = 0; i < 40; ++i) {
+        saText += "u\n";
+    }
+    ed.SetText(saText + "end\n");
+    // Which lines should be marked, line by line, following the same edits.
+    std::vector<bool> want(43, false);
+    ed.SendScintilla(B::SCI_GOTOLINE, 41UL);
+    std::string saInserted;
+    for (long i = 0; i < kLines; ++i) {
+        saInserted += "l\n";
+    }
+    ed.SendScintilla(B::SCI_REPLACESEL, 0UL, saInserted.c_str());
+    want.insert(want.begin() + 41, kLines, true);
+    want[41 + kLines] = true; // the line the insertion ends on
+    QApplication::processEvents();
+    // Twenty insertions of two lines above it, each at the start of a line: the two new lines
+    // and the line moved down by them are marked.
+    for (long i = 0; i < 20; ++i) {
+        const long line = 1 + i * 4;
+        ed.SendScintilla(B::SCI_GOTOLINE, static_cast<unsigned long>(line));
+        ed.SendScintilla(B::SCI_REPLACESEL, 0UL, "a\nb\n");
+        want.insert(want.begin() + line, 2, true);
+        want[static_cast<size_t>(line) + 2] = true;
+    }
+    const unsigned unsaved = 1u << kMarkerChangedUnsaved;
+    const long last = static_cast<long>(want.size()) - 2;
+    for (int i = 0; i < 1000 && (ed.markersAtLine(static_cast<int>(last)) & unsaved) == 0; ++i) {
+        QApplication::processEvents();
+    }
+    Settle();
+    ASSERT_EQ(ed.SendScintilla(B::SCI_GETLINECOUNT), static_cast<long>(want.size()));
+    long wrong = 0;
+    for (size_t l = 0; l < want.size(); ++l) {
+        const bool marked = (ed.markersAtLine(static_cast<int>(l)) & unsaved) != 0;
+        if (marked != want[l] && wrong++ < 5) {
+            ADD_FAILURE() << "line " << l << (want[l] ? " unmarked" : " marked");
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(EditorBehaviourTest, TextMovedIntoAnEmptyEditorMarksNoChange) {
     // The main window moves a document between editors as one undoable replacement.
     ed.ReplaceAllText("one\ntwo   \nthree\n");
