@@ -174,8 +174,16 @@ private:
         }
         if (flags.bAlwaysVisibleCaret && (P_IUPDATED & B::SC_UPDATE_V_SCROLL) != 0 &&
             Send(B::SCI_GETSELECTIONEMPTY) != 0) {
+            // A key handled before this runs (Ctrl+A right after Ctrl+Down) may have made a
+            // selection, which moving the caret would drop.
             QMetaObject::invokeMethod(
-                this, [this]() { Send(B::SCI_MOVECARETINSIDEVIEW); }, Qt::QueuedConnection);
+                this,
+                [this]() {
+                    if (Send(B::SCI_GETSELECTIONEMPTY) != 0) {
+                        Send(B::SCI_MOVECARETINSIDEVIEW);
+                    }
+                },
+                Qt::QueuedConnection);
         }
     }
 

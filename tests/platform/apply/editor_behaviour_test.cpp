@@ -286,4 +286,26 @@ TEST_F(EditorBehaviourTest, CaretStaysInTheViewWhileScrolling) {
     EXPECT_EQ(line, 0);
 }
 
+// The caret follows the view a moment after a scroll is drawn: a key pressed before then (here
+// Ctrl+A right after Ctrl+Down) keeps what it did.
+TEST_F(EditorBehaviourTest, KeysRightAfterAScrollAreKept) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        text += "line\n";
+    }
+    ed.SetText(text);
+    ed.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+    ed.setFocus();
+    ed.SendScintilla(B::SCI_GOTOPOS, 0UL);
+    Settle();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::ControlModifier);
+    ed.viewport()->repaint();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(ed.SendScintilla(B::SCI_GETSELECTIONSTART), 0);
+    EXPECT_EQ(ed.SendScintilla(B::SCI_GETSELECTIONEND), static_cast<long>(text.size()));
+}
+
 } // namespace
