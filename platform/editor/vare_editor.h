@@ -318,9 +318,6 @@ private:
     bool PVT_bUnannounced = false;                    // edits that are reported later, or never
     bool PVT_bOwnUndoing = false;
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
-    // Whether the edit the control tells of now is part of one that P_EDITOR tells of itself once
-    // it is whole (a file inserted piece by piece): listeners wait for that and count it once.
-    bool bReportedLater(const QsciScintilla& P_EDITOR);
     friend bool bReportedLater(const QsciScintilla& P_EDITOR);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;

@@ -12,13 +12,10 @@ printf 'int x;\n' >"$work/typed.cpp"
 XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" "$program" "$work/typed.cpp" &
 pid=$!
 
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^typed\.cpp$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window named typed.cpp"; exit 1; }
+. "$(dirname "$0")/../support/x11_wait.sh"
+
+# No wait for the focus: keys typed as soon as the window shows must reach the file.
+wait_window '^typed\.cpp$'
 
 xdotool key ctrl+End
 xdotool type --delay 20 'y;'
