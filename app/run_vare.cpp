@@ -5,6 +5,7 @@
 #include "app/window/frmeditor.h"
 #include "app/window/toolbar_icons.h"
 #include "foundation/huge_pages.h"
+#include "platform/widgets/dialog_focus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +29,7 @@ int RunVeskoVare(int argc, char** argv) {
         QIcon::setThemeName("Adwaita");
     }
     QApplication::setWindowIcon(MainIcon());
+    ReturnFocusFromClosedDialogs(app);
     TfrmEditor frmEditor(cl.args);
     if (cl.bQuitWhenReady) {
         QObject::connect(&frmEditor, &TfrmEditor::DocumentPainted, &app,

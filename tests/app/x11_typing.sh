@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Types into the real program on a real X server without a window manager, as xdotool does for a
-# user: text typed into a freshly opened file and Ctrl+S must reach the file on disk.
+# user: text typed into a freshly opened file and Ctrl+S must reach the file on disk; and once a
+# dialog has come and gone, the window's shortcuts work again (nobody else gives it the focus).
 # Usage (under an X server, as tests/support/x11_server.sh gives): x11_typing.sh PROGRAM
 set -u
 program=$1
@@ -21,11 +22,19 @@ xdotool key ctrl+End
 xdotool type --delay 20 'y;'
 xdotool key ctrl+s
 
-expected=$(printf 'int x;\ny;')
-for _ in $(seq 200); do
-  [ "$(cat "$work/typed.cpp")" = "$expected" ] && { echo "typed text saved with Ctrl+S"; exit 0; }
-  sleep 0.1
-done
-echo "FAIL: the file holds:"
-cat "$work/typed.cpp"
-exit 1
+wait_file "$work/typed.cpp" "$(printf 'int x;\ny;')" "typed text saved with Ctrl+S"
+
+main=$window
+wait_focus "$main"
+xdotool key ctrl+g
+wait_window '^Goto Line\.\.\.$'
+dialog=$window
+wait_focus "$dialog"
+xdotool type '1'
+xdotool key Return
+wait_unmapped '^Goto Line\.\.\.$'
+wait_focus "$main"
+xdotool type --delay 20 'z'
+xdotool key ctrl+s
+wait_file "$work/typed.cpp" "$(printf 'zint x;\ny;')" \
+  "text typed after the go-to-line dialog saved with Ctrl+S"

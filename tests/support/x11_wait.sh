@@ -31,3 +31,14 @@ wait_unmapped() {
   echo "FAIL: window $1 still shown"
   exit 1
 }
+
+# Waits until the file $1 holds $2; $3 says what that shows.
+wait_file() {
+  for _ in $(seq 200); do
+    [ "$(cat "$1")" = "$2" ] && { echo "$3"; return 0; }
+    sleep 0.1
+  done
+  echo "FAIL: $3: no; $1 holds:"
+  cat "$1"
+  exit 1
+}

@@ -35,10 +35,4 @@ xdotool key ctrl+a ctrl+c
 xdotool windowfocus --sync "$editor"
 xdotool key ctrl+v ctrl+s
 
-for _ in $(seq 200); do
-  [ "$(cat "$work/result.txt")" = "264" ] && { echo "the calculator showed 264"; exit 0; }
-  sleep 0.1
-done
-echo "FAIL: the document holds:"
-cat "$work/result.txt"
-exit 1
+wait_file "$work/result.txt" "264" "the calculator showed 264"
