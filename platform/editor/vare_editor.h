@@ -24,6 +24,7 @@ class QDragMoveEvent;
 class QDropEvent;
 class QFocusEvent;
 class QKeyEvent;
+class QMimeData;
 class QMouseEvent;
 class TFileReader;
 
@@ -253,6 +254,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // Copy, cut and drag carry the selection's bytes as they are (see clipboard_bytes.cpp).
+    QMimeData* toMimeData(const QByteArray& P_TEXT, bool P_BCOLUMN) const override;
+    QByteArray fromMimeData(const QMimeData* P_SOURCE, bool& P_BCOLUMN) const override;
 
 private:
     void PVT_OnModified(int P_IPOS, int P_ITYPE, int P_ILENGTH, int P_ITOKEN);
