@@ -1,6 +1,6 @@
 // Copy, cut and paste with the keys, through the system clipboard: the bytes pasted are the
 // bytes copied, whatever they are, and a column stays a column; text from other programs
-// arrives as UTF-8, and they get the copied text as text.
+// arrives as UTF-8, and they get the copied text as UTF-8 text.
 #include "platform/editor/vare_editor.h"
 
 #include <QApplication>
@@ -85,17 +85,21 @@ TEST_F(ClipboardTest, AColumnOfBytesIsPastedAsAColumn) {
 }
 
 TEST_F(ClipboardTest, OtherProgramsTradeText) {
-    se->SetText("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+    // They get the text as UTF-8, a byte that is not UTF-8 as a replacement character.
+    se->SetText("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xFF");
     Key(Qt::Key_A, Qt::ControlModifier);
     Key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC"));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->text(), QString::fromUtf8("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xEF\xBF\xBD"));
+    EXPECT_EQ(copied->data("text/plain"),
+              QByteArray("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xEF\xBF\xBD"));
 
     QApplication::clipboard()->setText(QString::fromUtf8("\xC3\xBC"
                                                          "ber"));
     Key(Qt::Key_End, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(se->Text(), "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC\xC3\xBC"
+    EXPECT_EQ(se->Text(), "\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xFF\xC3\xBC"
                           "ber");
 }
 
