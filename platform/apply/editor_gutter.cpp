@@ -90,8 +90,7 @@ private:
             // afterwards: they are known once the insertion is done (the editor announces some
             // of its own insertions only then), or at the next edit.
             PVT_inserted = {true, line, P_IPOS, P_ILEN};
-            QMetaObject::invokeMethod(
-                this, [this]() { PVT_CatchUp(); }, Qt::QueuedConnection);
+            PVT_ScheduleTurn();
             return;
         }
         // The lines a removal takes join its first line, as their marks do.
@@ -193,16 +192,24 @@ private:
 
     // A turn's worth now, the rest in later turns.
     void PVT_CatchUp() {
-        if (!PVT_Catch(kLinesPerTurn) && !PVT_bTurnPending) {
-            PVT_bTurnPending = true;
-            QMetaObject::invokeMethod(
-                this,
-                [this]() {
-                    PVT_bTurnPending = false;
-                    PVT_CatchUp();
-                },
-                Qt::QueuedConnection);
+        if (!PVT_Catch(kLinesPerTurn)) {
+            PVT_ScheduleTurn();
         }
+    }
+
+    // One turn waiting at a time, however many edits come before it.
+    void PVT_ScheduleTurn() {
+        if (PVT_bTurnPending) {
+            return;
+        }
+        PVT_bTurnPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                PVT_bTurnPending = false;
+                PVT_CatchUp();
+            },
+            Qt::QueuedConnection);
     }
 
     QsciScintilla& PVT_editor;
