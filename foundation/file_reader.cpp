@@ -1,29 +1,17 @@
 // Reading files: opening by any path, in chunks or whole.
 #include "foundation/file_reader.h"
 
+#include "foundation/huge_pages.h"
+
 #include <cerrno>
-#include <cstdint>
 #include <fcntl.h>
 #include <new>
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-// Faulting in hundreds of megabytes of fresh 4 KB pages costs more than reading the file
-// itself; huge pages for the text's buffer make that a small part of loading. Advice only:
-// nothing changes where the kernel cannot follow it.
+// Texts from this size on are read into a buffer backed by huge pages.
 constexpr off_t kHugeTextSize = off_t{32} << 20;
-
-void AdviseHugePages(std::string& P_SA) {
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    const auto uFrom = reinterpret_cast<uintptr_t>(P_SA.data());
-    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t uEnd = (uFrom + P_SA.capacity()) & ~(kHuge - 1);
-    if (uEnd > uStart) {
-        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
-    }
-}
 
 } // namespace
 
@@ -94,7 +82,7 @@ int TFileReader::iReadRest(std::string& P_SADATA) {
 int iReadAll(int P_IFD, off_t P_I8SIZEHINT, std::string& P_SADATA) {
     if (P_I8SIZEHINT >= kHugeTextSize) {
         P_SADATA.reserve(static_cast<size_t>(P_I8SIZEHINT));
-        AdviseHugePages(P_SADATA);
+        AdviseHugePages(P_SADATA.data(), P_SADATA.capacity());
     }
     P_SADATA.resize(P_I8SIZEHINT > 0 ? static_cast<size_t>(P_I8SIZEHINT) : 0);
     size_t uHave = 0;

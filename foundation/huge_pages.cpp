@@ -1,6 +1,8 @@
 #include "foundation/huge_pages.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <sys/mman.h>
 #include <unistd.h>
 
 void UseHugePagesForLargeBlocks(char** argv) {
@@ -21,4 +23,14 @@ void UseHugePagesForLargeBlocks(char** argv) {
     // Not restarted: go on without.
     unsetenv(saMarker);
     unsetenv(saTunables);
+}
+
+void AdviseHugePages(void* P_LP, size_t P_USIZE) {
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    const auto uFrom = reinterpret_cast<uintptr_t>(P_LP);
+    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t uEnd = (uFrom + P_USIZE) & ~(kHuge - 1);
+    if (uEnd > uStart) {
+        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
+    }
 }

@@ -1,10 +1,11 @@
 #include "foundation/tokenizer.h"
 
+#include "foundation/huge_pages.h"
+
 #include <algorithm>
 #include <array>
 #include <new>
 #include <string_view>
-#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -59,23 +60,6 @@ struct CharClasses {
     std::array<bool, 256> bPlain{};
 };
 
-// A large document's tokens fill hundreds of megabytes of fresh memory; faulting that in as
-// 4 KB pages costs more than tokenizing. Advice only, given before the chunk is first touched.
-void AdviseHugePages(void* P_LP, size_t P_ISIZE) {
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    const auto uFrom = reinterpret_cast<uintptr_t>(P_LP);
-    const uintptr_t uStart = (uFrom + kHuge - 1) & ~(kHuge - 1);
-    const uintptr_t uEnd = (uFrom + P_ISIZE) & ~(kHuge - 1);
-    if (uEnd > uStart) {
-        madvise(reinterpret_cast<void*>(uStart), uEnd - uStart, MADV_HUGEPAGE);
-    }
-#else
-    (void)P_LP;
-    (void)P_ISIZE;
-#endif
-}
-
 } // namespace
 
 bool VFC_QUOTEXDL::AppendItem_QuotePair(const std::string& P_SASTARTQUOTE,
@@ -104,6 +88,7 @@ VFC_DLITEM* VFC_TOKENIZER::PVT_CreateItem() {
         const size_t n = std::clamp<size_t>(PVT_iPoolSize, 64, 65536);
         PVT_Chunks.push_back(std::make_unique_for_overwrite<PVT_Slot[]>(n));
         PVT_Slot* const chunk = PVT_Chunks.back().get();
+        // A large document's tokens fill hundreds of megabytes of fresh memory.
         AdviseHugePages(chunk, n * sizeof(PVT_Slot));
         for (size_t i = n; i-- > 0;) {
             PVT_FreeSlots.push_back(&chunk[i]);
