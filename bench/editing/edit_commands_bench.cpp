@@ -4,6 +4,13 @@
 // the command is linear). Each command's time, the open's too, runs until the window takes input
 // again (the first turn of the event loop after it); "_marked_ms" until the change bar has marked
 // every line.
+//
+// Memory the process has not used before costs a page fault per page, and on a virtual machine
+// whose host reclaims idle memory far more than the copying itself, varying from run to run.
+// The last case highlights documents of any size, so the open makes a highlighted document as
+// Insert File fills one: the same work on both sides. "_best" ratios compare each command's fastest
+// iteration with the fastest open, the runs least disturbed that way; "_faults/MB" counts the pages
+// each command touched for the first time.
 #include "app/dialogs/dialog_hooks.h"
 #include "app/editing/convert.h"
 #include "app/editing/insert_file.h"
@@ -20,8 +27,10 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <tuple>
 #include <utility>
 
@@ -45,25 +54,43 @@ std::string saTextFile(const QTemporaryDir& P_DIR, int64_t P_I8BYTES) {
     return saPath;
 }
 
-// Time passed and this thread's CPU time, in milliseconds: on a busy machine the first also
-// counts the time other processes had the CPU.
+// One command's totals over the iterations: time passed, this thread's CPU time (on a busy
+// machine the first also counts the time other processes had the CPU), the fastest iteration,
+// and the pages the whole process touched for the first time.
+struct TTimes {
+    double dMs = 0;
+    double dCpuMs = 0;
+    double dBestMs = std::numeric_limits<double>::infinity();
+    double dFaults = 0;
+};
+
 struct TStopwatch {
     QElapsedTimer clock;
     double dCpuStart = 0;
+    long iFaultsStart = 0;
 
     static double dCpuMs() {
         timespec ts{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
         return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
     }
+    static long iFaults() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt + usage.ru_majflt;
+    }
     void Start() {
         clock.start();
         dCpuStart = dCpuMs();
+        iFaultsStart = iFaults();
     }
     // Adds the time since Start to the totals.
-    void Add(std::pair<double, double>& P_TOTALS) const {
-        P_TOTALS.first += static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        P_TOTALS.second += dCpuMs() - dCpuStart;
+    void Add(TTimes& P_TOTALS) const {
+        const double dMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        P_TOTALS.dMs += dMs;
+        P_TOTALS.dCpuMs += dCpuMs() - dCpuStart;
+        P_TOTALS.dBestMs = std::min(P_TOTALS.dBestMs, dMs);
+        P_TOTALS.dFaults += static_cast<double>(iFaults() - iFaultsStart);
     }
 };
 
@@ -85,6 +112,11 @@ void BM_EditCommands(benchmark::State& state) {
     QTemporaryDir dir;
     qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
     const std::string saFile = saTextFile(dir, i8Bytes);
+    const bool bHighlightAll = state.range(1) != 0;
+    if (bHighlightAll) {
+        std::ofstream(dir.path().toStdString() + "/dideduravir.cfg")
+            << "global.HighlightLimitMB=0\n";
+    }
     DialogHooks().fileDialog = [&](TFileDialogRequest& P_REQ) {
         P_REQ.saChosen = saFile;
         return true;
@@ -94,7 +126,7 @@ void BM_EditCommands(benchmark::State& state) {
     frm->show();
     (void)QTest::qWaitForWindowExposed(frm.get());
     // Time passed and CPU time of each command, summed over the iterations.
-    std::pair<double, double> load, upper, insert, upperMarked, insertMarked;
+    TTimes load, upper, insert, upperMarked, insertMarked;
     double dLongestTurn = 0; // while the change bar catches up
     for (auto _ : state) {
         TStopwatch watch;
@@ -105,6 +137,10 @@ void BM_EditCommands(benchmark::State& state) {
         VareEditor& se = *frm->SE;
         if (se.GetTextLen() != i8Bytes) {
             state.SkipWithError("the file did not load");
+            break;
+        }
+        if (se.bHighlightingOff() == (bHighlightAll || i8Bytes <= se.HighlightLimit())) {
+            state.SkipWithError("the document is not highlighted as this case expects");
             break;
         }
 
@@ -149,25 +185,30 @@ void BM_EditCommands(benchmark::State& state) {
     DialogHooks() = {};
     const auto n = static_cast<double>(state.iterations());
     const double dMB = static_cast<double>(i8Bytes) / 1e6;
-    state.counters["open_ms"] = load.first / n;
-    state.counters["open_cpu_ms/MB"] = load.second / n / dMB;
+    state.counters["open_ms"] = load.dMs / n;
+    state.counters["open_cpu_ms/MB"] = load.dCpuMs / n / dMB;
+    state.counters["open_faults/MB"] = load.dFaults / n / dMB;
     for (const auto& [name, totals, marked] :
          {std::tuple{"upper", upper, upperMarked}, std::tuple{"insert", insert, insertMarked}}) {
-        state.counters[std::string(name) + "_ms"] = totals.first / n;
-        state.counters[std::string(name) + "_cpu_ms/MB"] = totals.second / n / dMB;
-        state.counters[std::string(name) + "/open"] = totals.first / load.first;
-        state.counters[std::string(name) + "/open_cpu"] = totals.second / load.second;
-        state.counters[std::string(name) + "_marked_ms"] = marked.first / n;
+        state.counters[std::string(name) + "_ms"] = totals.dMs / n;
+        state.counters[std::string(name) + "_cpu_ms/MB"] = totals.dCpuMs / n / dMB;
+        state.counters[std::string(name) + "_faults/MB"] = totals.dFaults / n / dMB;
+        state.counters[std::string(name) + "/open"] = totals.dMs / load.dMs;
+        state.counters[std::string(name) + "/open_best"] = totals.dBestMs / load.dBestMs;
+        state.counters[std::string(name) + "/open_cpu"] = totals.dCpuMs / load.dCpuMs;
+        state.counters[std::string(name) + "_marked_ms"] = marked.dMs / n;
     }
     state.counters["marking_longest_turn_ms"] = dLongestTurn;
 }
 
 BENCHMARK(BM_EditCommands)
-    ->Arg(10)
-    ->Arg(50)
-    ->Arg(100)
+    ->ArgNames({"MB", "highlight_all"})
+    ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({100, 0})
+    ->Args({100, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(2);
+    ->Iterations(3);
 
 } // namespace
