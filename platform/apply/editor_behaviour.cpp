@@ -86,6 +86,12 @@ private:
             PVT_lines.clear();
             return;
         }
+        if (bUndoingOrRedoing(PVT_editor, P_ITYPE)) {
+            // Undoing brings back the text as it was, blanks and all, and takes away the edits
+            // the lines were waiting for; trimming now would undo the undo (and end the redo).
+            PVT_lines.clear();
+            return;
+        }
         const long line = Send(B::SCI_LINEFROMPOSITION, static_cast<unsigned long>(P_IPOS));
         if (insert) {
             // The lines an insertion adds are known only once it is done.

@@ -671,6 +671,15 @@ bool bReportedLater(const QsciScintilla& P_EDITOR) {
     return v != nullptr && v->PVT_bUnannounced;
 }
 
+bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE) {
+    if ((P_ITYPE & (QsciScintillaBase::SC_PERFORMED_UNDO | QsciScintillaBase::SC_PERFORMED_REDO)) !=
+        0) {
+        return true;
+    }
+    const auto* v = qobject_cast<const VareEditor*>(&P_EDITOR);
+    return v != nullptr && v->PVT_bOwnUndoing;
+}
+
 long iLinesAdded(const QsciScintilla& P_EDITOR, long P_ILINE, long P_IPOS, long P_ILEN) {
     using B = QsciScintillaBase;
     const long i8End = std::min(P_IPOS + P_ILEN, P_EDITOR.SendScintilla(B::SCI_GETLENGTH));

@@ -323,6 +323,10 @@ private:
     bool PVT_bOwnUndoing = false;
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
     friend bool bReportedLater(const QsciScintilla& P_EDITOR);
+    // Whether the edit the control tells of now, with modification flags P_ITYPE, undoes or redoes
+    // a step: the control's own, or one P_EDITOR keeps itself (an inserted file, a case change).
+    bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE);
+    friend bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;
     bool PVT_bPointerHidden = false;
@@ -334,6 +338,9 @@ bool bLoadingInto(const QsciScintilla& P_EDITOR);
 // Whether the edit the control tells of now is part of one that P_EDITOR tells of itself once
 // it is whole (a file inserted piece by piece): listeners wait for that and count it once.
 bool bReportedLater(const QsciScintilla& P_EDITOR);
+// Whether the edit the control tells of now, with modification flags P_ITYPE, undoes or redoes
+// a step: the control's own, or one P_EDITOR keeps itself (an inserted file, a case change).
+bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE);
 // For a listener told of an insertion of P_ILEN bytes at P_IPOS on line P_ILINE before it was
 // made, called once it is in: how many lines after P_ILINE the inserted text reaches. Counted
 // from where the insertion ends, not from the line count, since the editor tells of its own

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +85,97 @@ TEST_F(EditorBehaviourTest, NoTrimmingWhenSwitchedOff) {
     GoToLineEnd(1);
     EXPECT_EQ(ed.Line(0), "a  ");
 }
+
+// Undoing every step gives back the text as it was before the edit, blanks and all, however the
+// caret moves afterwards; redoing every step gives back the edited and trimmed text.
+struct TUndoTrimCase {
+    const char* szName;
+    std::string saText;
+    int64_t i8Caret; // where the caret is before the edit
+    std::function<void(VareEditor&)> edit;
+};
+
+void PrintTo(const TUndoTrimCase& P_CASE, std::ostream* P_OS) {
+    *P_OS << P_CASE.szName;
+}
+
+class UndoTrimTest : public EditorBehaviourTest,
+                     public ::testing::WithParamInterface<TUndoTrimCase> {
+protected:
+    void SetUp() override {
+        EditorBehaviourTest::SetUp();
+        ed.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+        ed.setFocus();
+        QApplication::processEvents();
+    }
+    // Keys go where the user's keys go.
+    void Key(Qt::Key P_KEY, Qt::KeyboardModifiers P_MODS = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, &ed);
+        QTest::keyClick(focus, P_KEY, P_MODS);
+        Settle();
+    }
+    void WalkTheLines() {
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < ed.lines(); ++i) {
+            Key(Qt::Key_Down);
+        }
+    }
+};
+
+TEST_P(UndoTrimTest, UndoingEveryStepGivesBackTheTextBeforeTheEdit) {
+    const TUndoTrimCase& c = GetParam();
+    ed.SetText(c.saText);
+    ed.SelStart(c.i8Caret + 1);
+    Settle();
+    c.edit(ed);
+    WalkTheLines();
+    const std::string saEdited = ed.Text();
+    ASSERT_NE(saEdited, c.saText);
+    for (int i = 0; i < 20 && ed.CanUndo(); ++i) {
+        Key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    WalkTheLines();
+    EXPECT_EQ(ed.Text(), c.saText);
+    for (int i = 0; i < 20 && ed.CanRedo(); ++i) {
+        Key(Qt::Key_Y, Qt::ControlModifier);
+    }
+    WalkTheLines();
+    EXPECT_EQ(ed.Text(), saEdited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoTrimTest,
+    ::testing::Values(
+        // Replace All changes many lines in one step and leaves blanks at the ends of some.
+        TUndoTrimCase{"ReplacedOverSeveralLines", "foo a foo\r\nfoo b foo\r\nend\r\n", 0,
+                      [](VareEditor& P_ED) {
+                          P_ED.BeginUndoBlock();
+                          P_ED.ReplaceRange(1, 21, " a \r\n b ");
+                          P_ED.EndUndoBlock();
+                      }},
+        TUndoTrimCase{"TypedBlanks", "ab\nend\n", 2,
+                      [](VareEditor&) {
+                          QWidget* focus = QApplication::focusWidget();
+                          QTest::keyClicks(focus, "x  ");
+                      }},
+        // The editor undoes an inserted file itself; the blanks before it end the line again.
+        TUndoTrimCase{"InsertedPieces", "one  \nend\n", 5,
+                      [](VareEditor& P_ED) {
+                          const std::string saPiece = "x\ny";
+                          bool bGiven = false;
+                          ASSERT_EQ(P_ED.InsertPieces(
+                                        [&](std::string_view& P_PIECE) {
+                                            P_PIECE = bGiven ? std::string_view()
+                                                             : std::string_view(saPiece);
+                                            bGiven = true;
+                                            return 0;
+                                        },
+                                        3),
+                                    0);
+                      }}),
+    [](const auto& P_INFO) { return std::string(P_INFO.param.szName); });
 
 TEST_F(EditorBehaviourTest, ChangeBarMarksEditsAndTurnsGreenOnSave) {
     ed.SetText("one\ntwo\nthree\n");
