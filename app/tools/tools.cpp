@@ -27,6 +27,11 @@ TProgramResult RunWithNotice(QWidget* P_OWNER, TProgramRequest P_REQUEST,
     notice->hide();
     notice->setWindowModality(Qt::ApplicationModal);
     notice->bbtnNo->setText("&Stop");
+    // Stopping is a choice: keys typed on while the notice is up (a space, Return) must not
+    // press the button and kill the program unasked. A click or Escape stops it.
+    notice->bbtnNo->setFocusPolicy(Qt::NoFocus);
+    notice->bbtnNo->setAutoDefault(false);
+    notice->bbtnNo->setDefault(false);
     notice->bbtnNo->show();
     QObject::connect(notice.get(), &QDialog::finished, [&run] { run.Stop(); });
     notice->show();

@@ -35,7 +35,7 @@ wait_unmapped() {
 # Waits until the file $1 holds $2; $3 says what that shows.
 wait_file() {
   for _ in $(seq 200); do
-    [ "$(cat "$1")" = "$2" ] && { echo "$3"; return 0; }
+    [ "$(cat "$1" 2>/dev/null)" = "$2" ] && { echo "$3"; return 0; }
     sleep 0.1
   done
   echo "FAIL: $3: no; $1 holds:"
