@@ -4,6 +4,7 @@
 #include "app/dialogs/file_filter.h"
 #include "app/dialogs/frmyesno.h"
 #include "app/recovery/recovery.h"
+#include "app/tools/tools.h"
 #include "app/window/frmeditor.h"
 #include "foundation/fileio.h"
 #include "foundation/io_errors.h"
@@ -129,19 +130,23 @@ bool TfrmEditor::PVT_bLoadFile(const std::string& P_SAPATH, const char* P_SADEBU
 }
 
 void TfrmEditor::PVT_OpenCommandLineFile(const std::string& P_SAPATH) {
-    if (!bFileExists(P_SAPATH)) {
+    // Named in full, as a file dialog names it: the compile and run commands get this name, and
+    // a bare "date" from "date.c" would start whatever program of that name the search path
+    // finds first, and a name beginning with "-" would read as an option.
+    const std::string saPath = saAbsolutePath(P_SAPATH);
+    if (!bFileExists(saPath)) {
         return;
     }
     // A large document loads in front of the user, with its progress shown.
-    if (i8FileSize(P_SAPATH) > gi8ShowBeforeLoadBytes && !isVisible()) {
+    if (i8FileSize(saPath) > gi8ShowBeforeLoadBytes && !isVisible()) {
         ShowMain();
     }
     uint16_t u2IOResult = 0;
-    if (!PVT_bLoadFile(P_SAPATH, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult) &&
+    if (!PVT_bLoadFile(saPath, "In bEditor_FileLoad - going to applyoptions now.", u2IOResult) &&
         u2IOResult != gu2NoError) {
         ShowMessageDialog(this, "Unable to open file.",
                           "IOError: " + saIOResult(u2IOResult) + "\r\n" +
-                              "Error loading: " + P_SAPATH);
+                              "Error loading: " + saPath);
     }
 }
 

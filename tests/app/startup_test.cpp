@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(Startup, WithAnExistingFileOpensItInItsLanguageEditor) {
     // Qt's display name stays out of it: window systems would append it to every title.
     EXPECT_NE(QGuiApplication::applicationDisplayName(), "hello.cpp");
     EXPECT_TRUE(script.Seen.empty());
+}
+
+// A name relative to the folder the program starts in is kept in full, so the commands that get
+// it later (compile, run: "%1" without its extension) cannot take it for a program on the search
+// path or for an option.
+TEST_F(Startup, ARelativeNameIsKeptInFull) {
+    const std::string path = scratch.Write("-date.cpp", "int main() {}\n");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.File(""));
+    TfrmEditor frm({"-date.cpp"});
+    std::filesystem::current_path(before);
+    EXPECT_EQ(frm.QazVare->saFileName, path);
+    EXPECT_EQ(frm.SE->Text(), "int main() {}\n");
+    EXPECT_EQ(frm.windowTitle(), "-date.cpp");
 }
 
 TEST_F(Startup, WithAMissingFileStartsEmptyWithoutAMessage) {
