@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Types into the real program on a real X server without a window manager, as xdotool does for a
 # user: text typed into a freshly opened file and Ctrl+S must reach the file on disk; and once a
-# dialog has come and gone, the window's shortcuts work again (nobody else gives it the focus).
+# dialog has come and gone, the window's shortcuts work again (nobody else gives it the focus),
+# also after a message box asked from a dialog.
 # Usage (under an X server, as tests/support/x11_server.sh gives): x11_typing.sh PROGRAM
 set -u
 program=$1
@@ -38,3 +39,26 @@ xdotool type --delay 20 'z'
 xdotool key ctrl+s
 wait_file "$work/typed.cpp" "$(printf 'zint x;\ny;')" \
   "text typed after the go-to-line dialog saved with Ctrl+S"
+
+# A message box asked from a dialog gives the focus back to that dialog, and a dialog closed by
+# a click gives it back to the main window.
+xdotool key ctrl+h
+wait_window '^Search-N-Replace$'
+dialog=$window
+wait_focus "$dialog"
+xdotool type 'int'
+# "Replace all", then the box that counts the replacements.
+xdotool mousemove --window "$dialog" 274 77 click 1
+for _ in $(seq 300); do
+  focus=$(xdotool getwindowfocus)
+  [ "$focus" != "$dialog" ] && [ "$focus" != "$main" ] && break
+  sleep 0.1
+done
+xdotool key Return
+wait_focus "$dialog"
+# "Cancel"
+xdotool mousemove --window "$dialog" 274 105 click 1
+wait_unmapped '^Search-N-Replace$'
+wait_focus "$main"
+xdotool key ctrl+s
+wait_file "$work/typed.cpp" "$(printf 'z x;\ny;')" "the replacement saved with Ctrl+S after the dialog"
