@@ -76,6 +76,8 @@ TfrmFeedBack::TfrmFeedBack(QWidget* P_OWNER) : QDialog(P_OWNER) {
     lblMemo = AddLabel(this, "lblMemo", "Enter your message below", true);
     Memo = new QPlainTextEdit(this);
     Memo->setObjectName("Memo");
+    // Tab goes on to Submit, as in every other field of the form.
+    Memo->setTabChangesFocus(true);
     bbtnSubmit = new QPushButton("Submit...", this);
     bbtnSubmit->setObjectName("bbtnSubmit");
     bbtnCancel = new QPushButton("&Cancel", this);

@@ -62,6 +62,8 @@ void TfrmUpdates::bbtnCheckForUpdatesClick() {
     }
     bbtnCheckForUpdates->setEnabled(true);
     bbtnCancel->setEnabled(true);
+    // Disabling the focused button took the keyboard focus away: it goes to the button shown.
+    (bbtnGetNew->isVisible() ? bbtnGetNew : bbtnCheckForUpdates)->setFocus();
 }
 
 void TfrmUpdates::bbtnGetNewClick() {

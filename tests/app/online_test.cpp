@@ -180,6 +180,33 @@ TEST_F(Online, UpdateRepliesGiveTheirTextsAndButtons) {
     }
 }
 
+// After a check the keyboard reaches the window's buttons again: Space on the focused button
+// checks once more, or opens the product page once there is a new version.
+TEST_F(Online, KeysReachTheButtonsAfterACheck) {
+    TfrmUpdates frm(nullptr);
+    frm.iZarorEvadVersion = 0;
+    frm.iZarorEvadRevision = 67;
+    frm.show();
+    frm.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frm));
+    const auto space = [] {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, Qt::Key_Space);
+    };
+    server.saBody = saList(saEntry("0", "67"));
+    space();
+    ASSERT_EQ(server.Requests.size(), 1u);
+    ASSERT_EQ(saLabel(frm.lblMsg), gNope);
+    server.saBody = saList(saEntry("0", "68"));
+    space();
+    ASSERT_EQ(server.Requests.size(), 2u);
+    ASSERT_TRUE(frm.bbtnGetNew->isVisible());
+    space();
+    ASSERT_EQ(BrowserCalls.size(), 1u);
+    EXPECT_NE(BrowserCalls[0].back().find(saProductPage()), std::string::npos);
+}
+
 TEST_F(Online, NoServerIsAFailure) {
     qputenv("VESKO_SERVER", "http://127.0.0.1:1");
     TfrmUpdates frm(nullptr);
@@ -298,6 +325,13 @@ TEST_F(Online, FeedbackRequiredFieldsAndTheBodyPosted) {
         // Keys beyond ASCII do not type through QTest: pasted, as a user might.
         fb->Memo->insertPlainText(QString::fromUtf8("\xc3\xa9!"));
         EXPECT_TRUE(fb->bbtnSubmit->isEnabled());
+        // Tab leaves the message for Submit, and types nothing into it.
+        fb->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fb));
+        fb->Memo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), fb->Memo);
+        QTest::keyClick(fb->Memo, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), fb->bbtnSubmit);
         EXPECT_EQ(fb->lblMemo->palette().color(QPalette::WindowText),
                   fb->palette().color(QPalette::WindowText));
 
