@@ -323,9 +323,6 @@ private:
     bool PVT_bOwnUndoing = false;
     friend bool bLoadingInto(const QsciScintilla& P_EDITOR);
     friend bool bReportedLater(const QsciScintilla& P_EDITOR);
-    // Whether the edit the control tells of now, with modification flags P_ITYPE, undoes or redoes
-    // a step: the control's own, or one P_EDITOR keeps itself (an inserted file, a case change).
-    bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE);
     friend bool bUndoingOrRedoing(const QsciScintilla& P_EDITOR, int P_ITYPE);
     bool PVT_bHideRightMargin = false;
     TEditorInput PVT_input;
