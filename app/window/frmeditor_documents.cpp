@@ -16,8 +16,10 @@
 #include "settings/config_path.h"
 #include "settings/editor_options.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <cerrno>
@@ -66,7 +68,16 @@ bool TfrmEditor::PVT_bFileDialog(bool P_BSAVE, const std::string& P_SAPRESET,
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
         return false;
     }
-    P_SACHOSEN = saPathFromQt(dlg.selectedFiles().constFirst());
+    QString qsChosen = dlg.selectedFiles().constFirst();
+    // Qt reads a name holding double quotes as a list of quoted names and keeps a quoted part
+    // ('q"x".txt' would save as "x"): such a name is taken as it stands in the name box.
+    if (const auto* edit = dlg.findChild<QLineEdit*>("fileNameEdit");
+        edit != nullptr && edit->text().contains('"')) {
+        qsChosen = QDir::isAbsolutePath(edit->text())
+                       ? edit->text()
+                       : dlg.directory().absoluteFilePath(edit->text());
+    }
+    P_SACHOSEN = saPathFromQt(qsChosen);
     return true;
 }
 

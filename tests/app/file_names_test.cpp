@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -104,5 +106,43 @@ TEST_F(Latin1FileName, OpensAndSavesThroughTheFileDialogs) {
     // Saved over the same file, not beside it under a mangled name.
     EXPECT_EQ(NamesIn(folder), (std::set<std::string>{gsaLatin1Name, "other.txt"}));
 }
+
+// Names typed into the real Save As dialog, double quotes and all, are the names saved under.
+class TypedFileName : public ScriptedTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TypedFileName, SavesUnderTheNameAsTyped) {
+    const std::string saName = GetParam();
+    DialogHooks().fileDialog = nullptr;
+    TfrmEditor frm;
+    // Preset to a name in the folder, so the dialog opens there with no file chosen.
+    frm.QazVare->saFileName = scratch.File("unsaved.txt");
+    frm.SE->SetText("typed\n");
+    auto* poll = new QTimer(&frm);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, saName] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) {
+            return;
+        }
+        poll->stop();
+        // The name goes into the name box as pasted, and Return accepts it.
+        auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QString::fromStdString(saName));
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (dlg->isVisible()) {
+            ADD_FAILURE() << "the dialog refused the name";
+            dlg->reject();
+        }
+    });
+    poll->start(10);
+    ASSERT_TRUE(frm.bEditor_FileSaveAs());
+    EXPECT_EQ(frm.QazVare->saFileName, scratch.File(saName));
+    EXPECT_EQ(saReadRaw(scratch.File(saName)), "typed\n");
+    EXPECT_EQ(NamesIn(scratch.File("")), (std::set<std::string>{saName}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, TypedFileName,
+                         ::testing::Values("q\"x\".txt", "new \"name\" 'x'.txt", "\"quoted\"",
+                                           "odd\"one.txt", "plain name.txt"));
 
 } // namespace
