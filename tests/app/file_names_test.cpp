@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <dirent.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -42,28 +43,35 @@ std::set<std::string> NamesIn(const std::string& P_SA) {
     return names;
 }
 
-// Answers the next real file dialog, while P_OWNER lives: types P_QSNAME into its name box,
-// unless it is empty (the preset name stands), and presses Open or Save.
-void AnswerTheNextFileDialog(QObject& P_OWNER, const QString& P_QSNAME) {
+// Runs P_ANSWER on the next real file dialog, while P_OWNER lives; P_ANSWER closes it.
+void OnTheNextFileDialog(QObject& P_OWNER, const std::function<void(QFileDialog*)>& P_ANSWER) {
     auto* poll = new QTimer(&P_OWNER);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, P_QSNAME] {
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, P_ANSWER] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dlg || !dlg->isVisible()) {
             return;
         }
         poll->stop();
         poll->deleteLater();
-        if (!P_QSNAME.isEmpty()) {
-            dlg->selectFile(P_QSNAME);
-        }
-        // The dialog checks the name as it would for a user.
-        static_cast<QDialog*>(dlg)->accept();
+        P_ANSWER(dlg);
         if (dlg->isVisible()) {
             ADD_FAILURE() << "the dialog refused the name";
             dlg->reject();
         }
     });
     poll->start(10);
+}
+
+// Answers the next real file dialog: chooses P_QSNAME, unless it is empty (the preset name
+// stands), and presses Open or Save.
+void AnswerTheNextFileDialog(QObject& P_OWNER, const QString& P_QSNAME) {
+    OnTheNextFileDialog(P_OWNER, [P_QSNAME](QFileDialog* P_DLG) {
+        if (!P_QSNAME.isEmpty()) {
+            P_DLG->selectFile(P_QSNAME);
+        }
+        // The dialog checks the name as it would for a user.
+        static_cast<QDialog*>(P_DLG)->accept();
+    });
 }
 
 class Latin1FileName : public ScriptedTest {};
@@ -117,24 +125,13 @@ TEST_P(TypedFileName, SavesUnderTheNameAsTyped) {
     // Preset to a name in the folder, so the dialog opens there with no file chosen.
     frm.QazVare->saFileName = scratch.File("unsaved.txt");
     frm.SE->SetText("typed\n");
-    auto* poll = new QTimer(&frm);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, saName] {
-        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible()) {
-            return;
-        }
-        poll->stop();
+    OnTheNextFileDialog(frm, [saName](QFileDialog* P_DLG) {
         // The name goes into the name box as pasted, and Return accepts it.
-        auto* edit = dlg->findChild<QLineEdit*>("fileNameEdit");
+        auto* edit = P_DLG->findChild<QLineEdit*>("fileNameEdit");
         ASSERT_NE(edit, nullptr);
         edit->setText(QString::fromStdString(saName));
         QTest::keyClick(edit, Qt::Key_Return);
-        if (dlg->isVisible()) {
-            ADD_FAILURE() << "the dialog refused the name";
-            dlg->reject();
-        }
     });
-    poll->start(10);
     ASSERT_TRUE(frm.bEditor_FileSaveAs());
     EXPECT_EQ(frm.QazVare->saFileName, scratch.File(saName));
     EXPECT_EQ(saReadRaw(scratch.File(saName)), "typed\n");
