@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -30,7 +29,9 @@ public:
 
 protected:
     bool eventFilter(QObject* P_OBJ, QEvent* P_EV) override {
-        if (!P_OBJ->isWidgetType()) {
+        // Every event of the program passes here: the two that matter are picked out first.
+        const QEvent::Type event = P_EV->type();
+        if ((event != QEvent::WindowActivate && event != QEvent::Hide) || !P_OBJ->isWidgetType()) {
             return false;
         }
         auto* w = static_cast<QWidget*>(P_OBJ);
@@ -40,12 +41,12 @@ protected:
         if (!w->isWindow() || (type != Qt::Dialog && type != Qt::Window && type != Qt::Tool)) {
             return false;
         }
-        if (P_EV->type() == QEvent::WindowActivate) {
+        if (event == QEvent::WindowActivate) {
             std::erase(PVT_recent, w);
             std::erase_if(PVT_recent, [](const QPointer<QWidget>& P_W) { return P_W.isNull(); });
             PVT_recent.emplace_back(w);
             PVT_closed.invalidate();
-        } else if (P_EV->type() == QEvent::Hide && !P_EV->spontaneous()) {
+        } else if (!P_EV->spontaneous()) {
             PVT_closed.start();
             PVT_ScheduleReturn();
         }
